@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "common/basErrorHandlerA.h"
+
+#include "platform/AutomationError.h"
+#include "platform/Services.h"
+
+namespace vk {
+
+void ReportError(const AutomationError& error)
+{
+    services().messageBox->show(error.description(), OKOnly | Information, QString::number(error.number()));
+}
+
+} // namespace vk

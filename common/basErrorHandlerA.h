@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace vk {
+
+class AutomationError;
+
+// Shows an error to the user: a message box with the information icon and an OK button, the
+// error's description as its text and the error's number as its caption.
+void ReportError(const AutomationError& error);
+
+} // namespace vk

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "control/InputPreview.h"
+
+#include "catalogue/PageNavigator.h"
+#include "control/ControlContext.h"
+#include "control/ctlThumbViewA.h"
+#include "platform/InputTranslation.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace vk {
+
+InputPreview::InputPreview(ControlContext& context) : m_context(context)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputPreview::~InputPreview() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool InputPreview::concernsControl(QObject* watched) const
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && (widget == &m_context.control || m_context.control.isAncestorOf(widget));
+}
+
+bool InputPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || m_redelivering || !concernsControl(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key the focused part leaves unhandled travels on to its parents as the same event;
+    // it is previewed once, at its first receiver.
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool propagated = key == m_lastEvent && type == m_lastType && m_lastReceiver && widget != m_lastReceiver
+                            && widget->isAncestorOf(m_lastReceiver);
+    m_lastEvent = key;
+    m_lastType = type;
+    m_lastReceiver = widget;
+    if (propagated)
+        return false;
+    short keyCode = keyCodeFor(*key);
+    short shift = shiftMaskFor(*key);
+    if (type == QEvent::KeyRelease) {
+        emit m_context.control.KeyUp(keyCode, shift);
+        return false;
+    }
+
+    QPointer<QObject> target(watched);
+    m_context.navigator->ControlKeyDown(keyCode, shift);
+    if (!target)
+        return true;
+    const short original = keyAsciiFor(*key);
+    if (original == 0)
+        return false;
+    short keyAscii = original;
+    emit m_context.control.KeyPress(keyAscii);
+    if (keyAscii == original || !target)
+        return !target;
+    // The part gets the key with the character as the host left it: none when cancelled.
+    const QString text = keyAscii == 0 ? QString() : QString(QChar(char16_t(keyAscii)));
+    QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                      key->nativeModifiers(), text, key->isAutoRepeat(), ushort(key->count()));
+    m_redelivering = true;
+    QCoreApplication::sendEvent(target, &changed);
+    m_redelivering = false;
+    return true;
+}
+
+} // namespace vk

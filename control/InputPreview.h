@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace vk {
+
+struct ControlContext;
+
+// Sees every key meant for the control or any of its parts before the focused part does:
+// raises KeyDown (and pages on Page Up / Page Down), KeyPress with the character by reference
+// (0 cancels it, another value replaces it) and KeyUp.
+class InputPreview : public QObject {
+    Q_OBJECT
+public:
+    explicit InputPreview(ControlContext& context);
+    ~InputPreview() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool concernsControl(QObject* watched) const;
+
+    ControlContext& m_context;
+    bool m_redelivering = false;
+    const void* m_lastEvent = nullptr;
+    int m_lastType = 0;
+    QPointer<QWidget> m_lastReceiver;
+};
+
+} // namespace vk

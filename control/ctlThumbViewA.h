@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Collection.h"
+#include "platform/File.h"
+#include "platform/ListView.h"
+#include "platform/Picture.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+namespace vk {
+class PropertyBag;
+struct ControlContext;
+class FolderScanner;
+class PageNavigator;
+class PagePainter;
+class StartupLayout;
+class InputPreview;
+} // namespace vk
+
+// The thumbnail browser control. A host embeds it, names a folder in Path, and follows and
+// steers it through its properties, methods and events. Every event is a synchronous signal
+// whose arguments are references: a host connected directly may assign to them, and the
+// control goes on with what the handler left. Errors of public calls are thrown as
+// vk::AutomationError.
+class ctlThumbViewA : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Path READ Path WRITE setPath)
+    Q_PROPERTY(QVariant Value READ Value WRITE setValue)
+    Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1)
+    Q_PROPERTY(QVariant Parameter2 READ Parameter2 WRITE setParameter2)
+    Q_PROPERTY(QVariant Count READ Count WRITE setCount)
+    Q_PROPERTY(QVariant Pages READ Pages WRITE setPages)
+    Q_PROPERTY(bool Sounds READ Sounds WRITE setSounds)
+    Q_PROPERTY(bool HoverSelection READ HoverSelection WRITE setHoverSelection)
+    Q_PROPERTY(bool TabFiles READ TabFiles WRITE setTabFiles)
+    Q_PROPERTY(bool TabBasket READ TabBasket WRITE setTabBasket)
+    Q_PROPERTY(bool TabBookmarks READ TabBookmarks WRITE setTabBookmarks)
+    Q_PROPERTY(bool MenuThumbnail READ MenuThumbnail WRITE setMenuThumbnail)
+    Q_PROPERTY(bool Zoom READ Zoom WRITE setZoom)
+    Q_PROPERTY(QString TabThumbnailsCaption READ TabThumbnailsCaption WRITE setTabThumbnailsCaption)
+    Q_PROPERTY(QString TabFilesCaption READ TabFilesCaption WRITE setTabFilesCaption)
+    Q_PROPERTY(QString TabBasketCaption READ TabBasketCaption WRITE setTabBasketCaption)
+    Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption)
+    Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject)
+    Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject)
+    Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject)
+    Q_PROPERTY(qint16 TabHeight READ TabHeight WRITE setTabHeight)
+    Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode)
+
+public:
+    static constexpr const char* ProgId = "VUEKIT07.ctlThumbViewA";
+
+    explicit ctlThumbViewA(QWidget* parent = nullptr);
+    ~ctlThumbViewA() override;
+
+    // Properties. A let stores what it is given and announces the key through PropertyChanged.
+    QString Path() const;
+    void setPath(const QString& value); // also rescans; returns when the first page is shown
+    QVariant Value() const;
+    void setValue(const QVariant& value);
+    QVariant Parameter1() const;
+    void setParameter1(const QVariant& value);
+    QVariant Parameter2() const;
+    void setParameter2(const QVariant& value);
+    QVariant Count() const;             // a Long
+    void setCount(const QVariant& value); // converted to Long; not announced
+    QVariant Pages() const;
+    void setPages(const QVariant& value);
+    bool Sounds() const;
+    void setSounds(bool value);
+    bool HoverSelection() const;
+    void setHoverSelection(bool value);
+    bool TabFiles() const;
+    void setTabFiles(bool value);
+    bool TabBasket() const;
+    void setTabBasket(bool value);
+    bool TabBookmarks() const;
+    void setTabBookmarks(bool value);
+    bool MenuThumbnail() const;
+    void setMenuThumbnail(bool value);
+    bool Zoom() const;
+    void setZoom(bool value);
+    QString TabThumbnailsCaption() const;
+    void setTabThumbnailsCaption(const QString& value);
+    QString TabFilesCaption() const;
+    void setTabFilesCaption(const QString& value);
+    QString TabBasketCaption() const;
+    void setTabBasketCaption(const QString& value);
+    QString TabBookmarksCaption() const;
+    void setTabBookmarksCaption(const QString& value);
+    vk::ListView* FilesListviewObject() const;
+    vk::ListView* BasketListviewObject() const;
+    vk::ListView* BookmarksListviewObject() const;
+    qint16 TabHeight() const;
+    void setTabHeight(qint16 value);
+    bool SlideShowMode() const;
+    void setSlideShowMode(bool value);
+
+    // Methods.
+    Q_INVOKABLE QVariant GoToThumbNail(qint32& lPage, qint32 lThumb);
+    QVariant GoToThumbNail(qint32&& lPage, qint32 lThumb);
+    Q_INVOKABLE void BookmarksClear();
+    Q_INVOKABLE void GetPathAndDisplay();
+    Q_INVOKABLE void ProcessingCancel();
+    Q_INVOKABLE void Clear();
+    Q_INVOKABLE QVariant ShowAboutBoxProc();
+    Q_INVOKABLE void BasketClear();
+    Q_INVOKABLE void BasketRemoveItem();
+    Q_INVOKABLE vk::CollectionPtr UserMenuItems(const QString& sCaption, const QString& sKey);
+    Q_INVOKABLE vk::FilePtr GetFileFromPicArray(qint32 lTag);
+    Q_INVOKABLE void ToolTipCreate(const QString& sText = {}, const QString& sTitle = {}, qint32 lStyle = 1,
+                                   bool bCentered = false, quint32 lBackColor = 0x80000018u,
+                                   quint32 lForeColor = 0x80000017u);
+    Q_INVOKABLE void ToolTipDestroy();
+
+    // The host's property store: exactly one of the first two runs before the first showing.
+    void InitProperties();
+    void ReadProperties(const vk::PropertyBag& store);
+    void WriteProperties(vk::PropertyBag& store) const;
+
+    // Internal: the behaviours' shared record, for the control's own code and its tests.
+    vk::ControlContext& context() { return *m_context; }
+
+signals:
+    // Announces that a stored setting changed, so that the host saves the instance.
+    void PropertyChanged(const QString& propertyName);
+
+    void OnThumbNailClick();
+    void OnThumbNailDoubleClick();
+    void OnThumbNailGotGocus(vk::FilePtr& PictureFile);
+    void OnThumbNailLostGocus(vk::FilePtr& PictureFile);
+    void OnThumbNailMouseDown(short& Index, short& Button, short& Shift, float& x, float& y, vk::FilePtr& PictureFile,
+                              qint32& CurrentThumb, qint32& CurrentThumbTag);
+    void OnThumbNailMouseMove(short& Index, short& Button, short& Shift, float& x, float& y, vk::FilePtr& PictureFile,
+                              qint32& CurrentThumb, qint32& CurrentThumbTag);
+    void OnThumbNailMouseUp(short& Index, short& Button, short& Shift, float& x, float& y, vk::FilePtr& PictureFile,
+                            qint32& CurrentThumb, qint32& CurrentThumbTag);
+    void OnThumbNailKeyDown(short& Index, short& KeyCode, short& Shift, vk::FilePtr& PictureFile, qint32& CurrentThumb,
+                            qint32& CurrentThumbTag);
+    void OnThumbNailKeyPress(short& Index, short& KeyAscii, vk::FilePtr& PictureFile, qint32& CurrentThumb,
+                             qint32& CurrentThumbTag);
+    void OnThumbNailKeyUp(short& Index, short& KeyCode, short& Shift, vk::FilePtr& PictureFile, qint32& CurrentThumb,
+                          qint32& CurrentThumbTag);
+    void SelectedThumbNailImage(vk::Picture& ThumbImage);
+    void OnPageSelection(qint32& lPageNumber);
+    void BeforProcessing();
+    void WhileProcessing(vk::FilePtr& PictureFile);
+    void AfterProcessing();
+    void AddToBasket(vk::FilePtr& PictureFile);
+    void RemoveFromBasket(vk::FilePtr& PictureFile);
+    void AddToBookmarks(vk::FilePtr& PictureFile);
+    void RemoveFromBookmarks(vk::FilePtr& PictureFile);
+    void UserMenuItemClick(QString& sCaption, QString& sKey, vk::FilePtr& PictureFile);
+    void KeyDown(short& KeyCode, short& Shift);
+    void KeyPress(short& KeyAscii);
+    void KeyUp(short& KeyCode, short& Shift);
+    void MouseDown(short& Button, short& Shift, float& x, float& y);
+    void MouseMove(short& Button, short& Shift, float& x, float& y);
+    void MouseUp(short& Button, short& Shift, float& x, float& y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void announce(const char* key);
+    template <typename T, typename V> void store(T& field, const V& value, const char* key)
+    {
+        field = value;
+        announce(key);
+    }
+    bool backgroundMouse(QMouseEvent* event, short& button, short& shift, float& x, float& y) const;
+
+    std::unique_ptr<vk::ControlContext> m_context;
+    std::unique_ptr<vk::FolderScanner> m_scanner;
+    std::unique_ptr<vk::PageNavigator> m_navigator;
+    std::unique_ptr<vk::PagePainter> m_painter;
+    std::unique_ptr<vk::StartupLayout> m_layout;
+    std::unique_ptr<vk::InputPreview> m_inputPreview;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "platform/File.h"
+
+#include "platform/AutomationError.h"
+#include "platform/FileTypeText.h"
+#include "platform/NativePath.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace vk {
+
+namespace {
+qint64 msecs(const statx_timestamp& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
+} // namespace
+
+File::File(QString folderPath, QString name)
+    : m_name(std::move(name)), m_type(fileTypeText(m_name))
+{
+    m_path = folderPath.endsWith(QLatin1Char('/')) ? folderPath + m_name : folderPath + QLatin1Char('/') + m_name;
+}
+
+QByteArray File::nativePath() const { return NativePath::encode(m_path); }
+
+const File::Attributes& File::attributes() const
+{
+    if (m_statted)
+        return m_attributes;
+    struct statx sx {};
+    const QByteArray path = nativePath();
+    if (statx(AT_FDCWD, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+        const int error = errno;
+        if (error == EACCES)
+            throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(m_path));
+        throw AutomationError(AutomationError::FileNotFound, QStringLiteral("File not found: %1").arg(m_path));
+    }
+    m_attributes.size = qint64(sx.stx_size);
+    m_attributes.modified = msecs(sx.stx_mtime);
+    m_attributes.accessed = msecs(sx.stx_atime);
+    // Where the file system keeps no birth time, the earlier of the change and modification
+    // times is the best known bound for when the file came to be.
+    m_attributes.created = (sx.stx_mask & STATX_BTIME) ? msecs(sx.stx_btime)
+                                                       : std::min(msecs(sx.stx_ctime), m_attributes.modified);
+    m_statted = true;
+    return m_attributes;
+}
+
+qint64 File::Size() const { return attributes().size; }
+qint64 File::createdMSecs() const { return attributes().created; }
+qint64 File::modifiedMSecs() const { return attributes().modified; }
+qint64 File::accessedMSecs() const { return attributes().accessed; }
+QDateTime File::DateCreated() const { return QDateTime::fromMSecsSinceEpoch(createdMSecs()); }
+QDateTime File::DateLastModified() const { return QDateTime::fromMSecsSinceEpoch(modifiedMSecs()); }
+QDateTime File::DateLastAccessed() const { return QDateTime::fromMSecsSinceEpoch(accessedMSecs()); }
+
+} // namespace vk

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "platform/FileSystemObject.h"
+
+#include "platform/AutomationError.h"
+#include "platform/NativePath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vk {
+
+namespace {
+
+struct Entry {
+    QByteArray bytes;
+    QString name;
+    QString upper;
+};
+
+bool isRegularEntry(int dirFd, const dirent* d)
+{
+    if (d->d_type == DT_REG)
+        return true;
+    if (d->d_type != DT_LNK && d->d_type != DT_UNKNOWN)
+        return false;
+    struct stat st {};
+    // Follows the link; a dangling or looping link fails here and is not a file.
+    return fstatat(dirFd, d->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+QString withoutTrailingSlash(const QString& path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+} // namespace
+
+bool folderNameLess(const QString& upperA, const QByteArray& bytesA, const QString& upperB, const QByteArray& bytesB)
+{
+    const int c = QStringView(upperA).compare(QStringView(upperB), Qt::CaseSensitive);
+    if (c != 0)
+        return c < 0;
+    return bytesA < bytesB;
+}
+
+FolderPtr FileSystemObject::GetFolder(const QString& path) const
+{
+    if (path.isEmpty())
+        throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: no folder was named"));
+    const QString folderPath = withoutTrailingSlash(path);
+    const QByteArray native = NativePath::encode(folderPath);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(path));
+        throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
+    }
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(fd), &closedir);
+    if (!dir) {
+        ::close(fd);
+        throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
+    }
+
+    std::vector<Entry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* d = readdir(dir.get());
+        if (!d) {
+            if (errno != 0)
+                throw AutomationError(AutomationError::PathFileAccessError,
+                                      QStringLiteral("Path/File access error: %1").arg(path));
+            break;
+        }
+        if ((d->d_name[0] == '.' && d->d_name[1] == 0) || (d->d_name[0] == '.' && d->d_name[1] == '.' && d->d_name[2] == 0))
+            continue;
+        if (!isRegularEntry(dirfd(dir.get()), d))
+            continue;
+        Entry e;
+        e.bytes = QByteArray(d->d_name);
+        e.name = NativePath::decode(e.bytes);
+        e.upper = e.name.toUpper();
+        entries.push_back(std::move(e));
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return folderNameLess(a.upper, a.bytes, b.upper, b.bytes);
+    });
+
+    QList<FilePtr> files;
+    files.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        files.append(FilePtr::create(folderPath, std::move(e.name)));
+    return FolderPtr::create(folderPath, std::move(files));
+}
+
+bool FileSystemObject::FileExists(const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st {};
+    return ::stat(NativePath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace vk

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/File.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+namespace vk {
+
+// A folder as listed when it was opened: its regular files (a symbolic link counts when it
+// leads to a regular file), in case-insensitive name order. Subfolders, FIFOs, sockets,
+// devices and dangling or looping links are not files and are never opened.
+class Folder {
+public:
+    Folder(QString path, QList<FilePtr> files) : m_path(std::move(path)), m_files(std::move(files)) {}
+    const QString& Path() const { return m_path; }
+    const QList<FilePtr>& Files() const { return m_files; }
+    qsizetype Count() const { return m_files.size(); }
+
+private:
+    QString m_path;
+    QList<FilePtr> m_files;
+};
+
+using FolderPtr = QSharedPointer<Folder>;
+
+class FileSystemObject {
+public:
+    // Throws AutomationError 76 when the path is empty, does not exist or is not a folder, and
+    // 70 when the folder may not be read.
+    FolderPtr GetFolder(const QString& path) const;
+    bool FileExists(const QString& path) const;
+};
+
+// Orders names as the case-insensitive file systems list them: by their upper-case form,
+// code unit by code unit; names equal but for case keep a stable byte order.
+bool folderNameLess(const QString& upperA, const QByteArray& bytesA, const QString& upperB, const QByteArray& bytesB);
+
+} // namespace vk

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace vk {
+
+// A push button that shows only a picture, centred on a white face inside a raised frame
+// that sinks while the button is held down.
+class GraphicalButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit GraphicalButton(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return m_picture; }
+
+    void Move(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // Activation by the mouse or by Space.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace vk

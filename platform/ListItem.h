@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QVarLengthArray>
+
+namespace vk {
+
+class ListItems;
+
+// One row of a list view: a key unique in its list, the text of the first column and the
+// sub-item texts of the others (numbered from 1). A sub-item may hold a moment whose date text
+// is formatted only when somebody reads it, so long lists fill fast.
+class ListItem {
+public:
+    ListItem(ListItems* owner, QString key, QString text);
+
+    const QString& Key() const { return m_key; }
+    const QString& Text() const { return m_text; }
+    void setText(const QString& text);
+    // 1-based position in the list's current order.
+    int Index() const;
+
+    QString SubItems(int index) const;
+    void setSubItem(int index, const QString& text);
+    void setSubItemDate(int index, qint64 msecsSinceEpoch);
+    int subItemCount() const { return int(m_subItems.size()); }
+
+    // The text of column `column` (0 is the item's own text).
+    QString columnText(int column) const { return column == 0 ? m_text : SubItems(column); }
+
+private:
+    friend class ListItems;
+    struct SubItem {
+        mutable QString text;
+        qint64 stamp = 0;
+        mutable bool pendingDate = false;
+    };
+    SubItem& subItem(int index);
+
+    ListItems* m_owner = nullptr;
+    QString m_key;
+    QString m_text;
+    QVarLengthArray<SubItem, 6> m_subItems;
+    int m_position = 0; // 0-based, kept by the owner
+};
+
+} // namespace vk

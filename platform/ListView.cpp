@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ListView.h"
+
+#include "platform/InputTranslation.h"
+#include "platform/ListViewModel.h"
+#include "platform/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vk {
+
+ListView::ListView(QWidget* parent) : QWidget(parent)
+{
+    m_model = new ListViewModel(m_items, this);
+    m_view = new QTreeView(this);
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setItemsExpandable(false);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setModel(m_model);
+    m_view->header()->setSectionsClickable(true);
+    m_view->header()->setSortIndicatorShown(false);
+    m_view->header()->setStretchLastSection(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int section) { emit ColumnClick(section + 1); });
+    connect(m_view, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.row() < m_items.Count())
+            emit ItemClick(m_items.Item(index.row() + 1));
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && current.row() < m_items.Count())
+            m_selectedKey = m_items.Item(current.row() + 1)->Key();
+    });
+    m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
+}
+
+ListView::~ListView() = default;
+
+void ListView::addColumnHeader(const QString& text, int widthTwips)
+{
+    QStringList headers = m_model->headers();
+    headers.append(text);
+    m_columnWidths.append(widthTwips);
+    m_model->setHeaders(headers);
+    for (int i = 0; i < m_columnWidths.size(); ++i)
+        m_view->setColumnWidth(i, twipsToPixels(m_columnWidths[i]));
+}
+
+QStringList ListView::columnHeaders() const { return m_model->headers(); }
+
+ListItem* ListView::SelectedItem() const { return m_selectedKey.isEmpty() ? nullptr : m_items.find(m_selectedKey); }
+
+void ListView::setSelectedItem(ListItem* item)
+{
+    m_selectedKey = item ? item->Key() : QString();
+    showSelection();
+}
+
+void ListView::showSelection()
+{
+    if (!m_model->isAttached())
+        return;
+    const ListItem* item = SelectedItem();
+    const QModelIndex index = item ? m_model->index(item->Index() - 1, 0) : QModelIndex();
+    QSignalBlocker block(m_view->selectionModel());
+    m_view->setCurrentIndex(index);
+}
+
+void ListView::setSorted(bool sorted)
+{
+    m_sorted = sorted;
+    applySortRule();
+}
+
+void ListView::setSortKey(int column)
+{
+    m_sortKey = column;
+    applySortRule();
+}
+
+void ListView::setSortOrder(int order)
+{
+    m_sortOrder = order;
+    applySortRule();
+}
+
+void ListView::applySortRule()
+{
+    if (m_sorted)
+        m_items.setSortRule(m_sortKey, m_sortOrder == 1);
+    else
+        m_items.clearSortRule();
+}
+
+void ListView::Move(int left, int top, int width, int height) { moveTwips(this, left, top, width, height); }
+int ListView::Width() const { return pixelsToTwips(width()); }
+int ListView::Height() const { return pixelsToTwips(height()); }
+
+void ListView::showEvent(QShowEvent* event)
+{
+    m_model->attach();
+    showSelection();
+    QWidget::showEvent(event);
+}
+
+void ListView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+}
+
+bool ListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            short button = buttonFor(e->button());
+            short shift = shiftMaskFor(e->modifiers());
+            const QPointF p = pointInTwips(e->position());
+            float x = float(p.x());
+            float y = float(p.y());
+            emit MouseDown(button, shift, x, y);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            emit DblClick();
+        }
+    } else if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        short keyCode = keyCodeFor(*e);
+        short shift = shiftMaskFor(*e);
+        emit KeyDown(keyCode, shift);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListView::itemsReset()
+{
+    // A hidden list lets go of its rows, so a long fill costs the view nothing; it takes them
+    // up again when shown.
+    if (!isVisible()) {
+        m_model->detach();
+    } else {
+        m_model->reset();
+        showSelection();
+    }
+}
+void ListView::itemInserted(int) { itemsReset(); }
+void ListView::itemRemoved(int) { itemsReset(); }
+void ListView::itemChanged(int position)
+{
+    if (isVisible())
+        m_model->changed(position);
+}
+
+} // namespace vk

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/ListItems.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QTreeView;
+
+namespace vk {
+
+class ListViewModel;
+
+// A report-style list view: column headers, keyed 1-based items with sub-items, sorting by a
+// column's text, and the events hosts of such lists know. Items are kept apart from the Qt
+// view, which is told of them only while the list is visible, so filling a hidden list costs
+// no view work.
+class ListView : public QWidget, private ListItemsObserver {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
+
+    void addColumnHeader(const QString& text, int widthTwips = 1440);
+    QStringList columnHeaders() const;
+
+    ListItems& listItems() { return m_items; }
+    const ListItems& listItems() const { return m_items; }
+
+    // The item the user selected, or none.
+    ListItem* SelectedItem() const;
+    void setSelectedItem(ListItem* item);
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted);
+    int SortKey() const { return m_sortKey; }
+    void setSortKey(int column);
+    int SortOrder() const { return m_sortOrder; } // 0 ascending, 1 descending
+    void setSortOrder(int order);
+
+    QString ToolTipText() const { return toolTip(); }
+    void setToolTipText(const QString& text) { setToolTip(text); }
+
+    void Move(int left, int top, int width, int height);
+    int Width() const;
+    int Height() const;
+
+    QTreeView* view() const { return m_view; }
+
+signals:
+    void ColumnClick(int columnIndex); // 1-based header index
+    void ItemClick(vk::ListItem* item);
+    void MouseDown(short& button, short& shift, float& x, float& y);
+    void DblClick();
+    void KeyDown(short& keyCode, short& shift);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void itemsReset() override;
+    void itemInserted(int position) override;
+    void itemRemoved(int position) override;
+    void itemChanged(int position) override;
+    void applySortRule();
+    void showSelection();
+
+    ListItems m_items{this};
+    ListViewModel* m_model = nullptr;
+    QTreeView* m_view = nullptr;
+    QList<int> m_columnWidths;
+    QString m_selectedKey;
+    bool m_sorted = false;
+    int m_sortKey = 0;
+    int m_sortOrder = 0;
+};
+
+} // namespace vk

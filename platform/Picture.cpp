@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Picture.h"
+
+#include "platform/AutomationError.h"
+#include "platform/NativePath.h"
+
+#include <QIODevice>
+#include <QImageReader>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace vk {
+
+namespace {
+
+// Reads an opened descriptor with pread, so any number of readers can share one descriptor
+// from any threads. It notes when a decoder asks for bytes past the end: a whole picture never
+// does, so that is how truncated data shows, whatever the decoder made of it.
+class DescriptorReader : public QIODevice {
+public:
+    explicit DescriptorReader(int fd) : m_fd(fd)
+    {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0)
+            m_size = st.st_size;
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+
+    bool wantedMoreThanThere() const { return m_readPastEnd; }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (maxSize <= 0)
+            return 0;
+        const qint64 at = pos();
+        if (at >= m_size) {
+            m_readPastEnd = true;
+            return 0;
+        }
+        const qint64 wanted = qMin(maxSize, m_size - at);
+        qint64 done = 0;
+        while (done < wanted) {
+            const ssize_t n = ::pread(m_fd, data + done, size_t(wanted - done), off_t(at + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_failed = true;
+                return done > 0 ? done : -1;
+            }
+            if (n == 0) { // the file shrank since it was opened
+                m_readPastEnd = true;
+                break;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+    bool m_readPastEnd = false;
+    bool m_failed = false;
+};
+
+QByteArray readerFormat(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg: return QByteArrayLiteral("jpeg");
+    case PictureFormat::Bmp: return QByteArrayLiteral("bmp");
+    case PictureFormat::Gif: return QByteArrayLiteral("gif");
+    case PictureFormat::Unknown: break;
+    }
+    return {};
+}
+
+// Only the decoder the content was sniffed as: Qt must never hand these bytes to another
+// plugin, whatever they or the file name look like.
+void restrictReader(QImageReader& reader, PictureFormat format)
+{
+    reader.setFormat(readerFormat(format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(int(PictureDecodeLimitBytes >> 20));
+    reader.setAutoTransform(true);
+}
+
+class DescriptorGuard {
+public:
+    explicit DescriptorGuard(int fd) : m_fd(fd) {}
+    ~DescriptorGuard()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DescriptorGuard(const DescriptorGuard&) = delete;
+    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+struct Picture::Data {
+    ~Data()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+    PictureHeader header;
+    QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+};
+
+Picture Picture::load(const QString& path)
+{
+    const QByteArray native = NativePath::encode(path);
+    // A NUL would end the name early and open some other file.
+    if (native.isEmpty() || native.contains('\0'))
+        throw AutomationError(AutomationError::FileNotFound, {});
+
+    // Non-blocking so that a FIFO or a device put where a photo was cannot hang the open.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        throw AutomationError(error == ENOENT || error == ENOTDIR ? AutomationError::FileNotFound
+                                                                  : AutomationError::PathFileAccessError,
+                              {});
+    }
+    DescriptorGuard guard(fd);
+    // Checked on the opened descriptor, not the name: the name may point elsewhere by now.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw AutomationError(AutomationError::PathFileAccessError, {});
+
+    auto data = std::make_shared<Data>();
+    data->fd = guard.release();
+
+    DescriptorReader device(data->fd);
+    data->header = readPictureHeader(device);
+    if (device.failed())
+        throw AutomationError(AutomationError::PathFileAccessError, {});
+    if (!data->header.valid())
+        throw AutomationError(AutomationError::InvalidPicture, {});
+    // Even the smallest drawing of it would take too much.
+    if (vk::estimatedDecodeBytes(data->header, QSize(1, 1)) > PictureDecodeLimitBytes)
+        throw AutomationError(AutomationError::InvalidPicture, {});
+
+    if (data->header.format == PictureFormat::Jpeg) {
+        // Qt's own reading of the EXIF orientation, so that size() agrees with what render applies.
+        QImageReader reader(&device);
+        restrictReader(reader, data->header.format);
+        data->transformation = reader.transformation();
+    }
+
+    Picture picture;
+    picture.m_data = std::move(data);
+    return picture;
+}
+
+Picture Picture::tryLoad(const QString& path, QString* error) noexcept
+{
+    try {
+        return load(path);
+    } catch (const AutomationError& e) {
+        if (error)
+            *error = e.description();
+    } catch (...) {
+        if (error)
+            *error = AutomationError::standardDescription(AutomationError::InvalidPicture);
+    }
+    return {};
+}
+
+QSize Picture::size() const
+{
+    if (!m_data)
+        return {};
+    const QSize declared = m_data->header.size;
+    return m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90) ? declared.transposed()
+                                                                                       : declared;
+}
+
+PictureHeader Picture::header() const
+{
+    return m_data ? m_data->header : PictureHeader{};
+}
+
+QImageIOHandler::Transformations Picture::transformation() const
+{
+    return m_data ? m_data->transformation : QImageIOHandler::TransformationNone;
+}
+
+qint64 Picture::estimatedDecodeBytes(QSize pixels) const
+{
+    if (!m_data)
+        return 0;
+    // The decoder scales before it turns, so a quarter turn decodes at the swapped size.
+    const bool turns = m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    return vk::estimatedDecodeBytes(m_data->header, turns ? pixels.transposed() : pixels);
+}
+
+QImage Picture::render(QSize pixels) const
+{
+    if (!m_data || pixels.isEmpty())
+        return {};
+    const Data& data = *m_data;
+    if (estimatedDecodeBytes(pixels) > PictureDecodeLimitBytes)
+        return {};
+
+    DescriptorReader device(data.fd);
+    if (device.size() < data.header.minimumBytes)
+        return {};
+    if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
+        return {};
+
+    const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    QImageReader reader(&device);
+    restrictReader(reader, data.header.format);
+    reader.setScaledSize(turns ? pixels.transposed() : pixels);
+    QImage image = reader.read();
+    // A decoder that ran out of data fills the rest with grey and calls it a success.
+    if (image.isNull() || device.wantedMoreThanThere() || device.failed())
+        return {};
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace vk

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+#include "platform/PictureBox.h"
+
+#include "platform/InputTranslation.h"
+#include "platform/OleColor.h"
+#include "platform/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace vk {
+
+namespace {
+
+QSize deviceSize(const QSize& logical, qreal ratio)
+{
+    return QSize(int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio)));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    // The surface covers every pixel, so Qt need not erase behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ensureSurface();
+}
+
+void PictureBox::Move(int left, int top, int width, int height)
+{
+    moveTwips(this, left, top, width, height);
+    ensureSurface();
+}
+
+int PictureBox::Left() const { return twipsGeometry(this).x(); }
+int PictureBox::Top() const { return twipsGeometry(this).y(); }
+int PictureBox::Width() const { return twipsGeometry(this).width(); }
+int PictureBox::Height() const { return twipsGeometry(this).height(); }
+int PictureBox::ScaleWidth() const { return Width(); }
+int PictureBox::ScaleHeight() const { return Height(); }
+
+QSize PictureBox::surfacePixels() const
+{
+    return deviceSize(size(), devicePixelRatioF());
+}
+
+void PictureBox::setBackColor(quint32 ole)
+{
+    m_backColor = ole;
+    Cls();
+}
+
+void PictureBox::Cls()
+{
+    ensureSurface();
+    m_surface.fill(backColour());
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, int height)
+{
+    if (picture.isNull() || width <= 0 || height <= 0)
+        return;
+    ensureSurface();
+    const QRect target = deviceRect(x, y, width, height);
+    // Painted in device pixels, so a picture decoded at the drawn size is a plain blit.
+    const qreal ratio = m_surface.devicePixelRatio();
+    m_surface.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&m_surface);
+        if (picture.size() == target.size()) {
+            painter.drawImage(target.topLeft(), picture);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, picture);
+        }
+    }
+    m_surface.setDevicePixelRatio(ratio);
+    update(QRectF(target.x() / ratio, target.y() / ratio, target.width() / ratio, target.height() / ratio)
+               .toAlignedRect());
+}
+
+void PictureBox::setTabStop(bool tabStop)
+{
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QColor PictureBox::backColour() const
+{
+    return oleColor(m_backColor, palette());
+}
+
+QRect PictureBox::deviceRect(int x, int y, int width, int height) const
+{
+    // Edges are rounded, not origin and size, so adjacent rectangles meet without gaps.
+    const qreal scale = m_surface.devicePixelRatio() / TwipsPerPixel;
+    const int left = int(std::lround(x * scale));
+    const int top = int(std::lround(y * scale));
+    const int right = int(std::lround((x + width) * scale));
+    const int bottom = int(std::lround((y + height) * scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void PictureBox::ensureSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = deviceSize(size(), ratio);
+    if (m_surface.size() == wanted && m_surface.devicePixelRatio() == ratio)
+        return;
+    QImage resized(wanted, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
+    resized.fill(backColour());
+    if (!m_surface.isNull()) {
+        // At the same ratio a one-to-one copy; after a screen change the drawing keeps its
+        // logical place and size.
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), m_surface);
+    }
+    m_surface = std::move(resized);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    ensureSurface();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_surface);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    ensureSurface();
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+        m_doubleClicked = false;
+    }
+    short button = buttonFor(event->button());
+    short shift = shiftMaskFor(event->modifiers());
+    const QPointF at = pointInTwips(event->position());
+    float x = float(at.x());
+    float y = float(at.y());
+    emit MouseDown(button, shift, x, y);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    short button = buttonMaskFor(event->buttons());
+    short shift = shiftMaskFor(event->modifiers());
+    const QPointF at = pointInTwips(event->position());
+    float x = float(at.x());
+    float y = float(at.y());
+    emit MouseMove(button, shift, x, y);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    short button = buttonFor(event->button());
+    short shift = shiftMaskFor(event->modifiers());
+    const QPointF at = pointInTwips(event->position());
+    float x = float(at.x());
+    float y = float(at.y());
+    const bool clicked = event->button() == Qt::LeftButton && m_leftPressed && !m_doubleClicked
+                         && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = false;
+        m_doubleClicked = false;
+    }
+    emit MouseUp(button, shift, x, y);
+    if (clicked)
+        emit Click();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt delivers the second press first; the double click replaces that press's Click.
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+        m_doubleClicked = true;
+        emit DblClick();
+    }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    short keyCode = keyCodeFor(*event);
+    short shift = shiftMaskFor(*event);
+    emit KeyDown(keyCode, shift);
+    if (short keyAscii = keyAsciiFor(*event); keyAscii != 0)
+        emit KeyPress(keyAscii);
+    event->accept();
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event)
+{
+    // A held key repeats its KeyDown only; KeyUp comes once, when it is let go.
+    if (event->isAutoRepeat())
+        return;
+    short keyCode = keyCodeFor(*event);
+    short shift = shiftMaskFor(*event);
+    emit KeyUp(keyCode, shift);
+    event->accept();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit GotFocus();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit LostFocus();
+}
+
+} // namespace vk

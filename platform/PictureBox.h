@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace vk {
+
+// A drawing surface that keeps its drawing: drawing calls paint into an image of the
+// box's device pixels and painting the widget only copies that image to the screen, so
+// what was drawn survives hiding, covering and resizing.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void Move(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    // The inner size; the box has no border, so it equals Width and Height.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    // Device pixels of the inner area, to decode pictures at the size they are drawn.
+    QSize surfacePixels() const;
+
+    // Setting the back colour clears the drawing to it, as the classic box does.
+    void setBackColor(quint32 ole);
+    quint32 BackColor() const { return m_backColor; }
+    void Cls();
+
+    // Draws the picture stretched to the rectangle (twips inside the box).
+    void PaintPicture(const QImage& picture, int x, int y, int width, int height);
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+    QString ToolTipText() const { return toolTip(); }
+    void setToolTipText(const QString& text) { setToolTip(text); }
+
+    // Keyboard focus by Tab and click only for a tab stop.
+    void setTabStop(bool tabStop);
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+
+    const QImage& surface() const { return m_surface; }
+
+signals:
+    void MouseDown(short& button, short& shift, float& x, float& y);
+    void MouseMove(short& button, short& shift, float& x, float& y);
+    void MouseUp(short& button, short& shift, float& x, float& y);
+    void Click();
+    void DblClick();
+    void KeyDown(short& keyCode, short& shift);
+    void KeyPress(short& keyAscii);
+    void KeyUp(short& keyCode, short& shift);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Brings the surface to the widget's current size and pixel ratio.
+    void ensureSurface();
+    QColor backColour() const;
+    QRect deviceRect(int x, int y, int width, int height) const;
+
+    QImage m_surface;
+    quint32 m_backColor = 0x8000000F;
+    QString m_tag;
+    bool m_leftPressed = false;
+    bool m_doubleClicked = false;
+};
+
+} // namespace vk

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFuture>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+namespace vk {
+
+// Decodes a page's pictures on worker threads with bounded memory: each decode reserves what
+// it may take from a shared budget before it starts, so a page of huge pictures decodes a few
+// at a time instead of all at once.
+class PictureDecodePool {
+public:
+    static constexpr qint64 DefaultBudgetBytes = qint64(1) << 30;
+
+    // At least two threads, so that one slow picture never holds up the whole page.
+    explicit PictureDecodePool(int threadCount = defaultThreadCount(), qint64 budgetBytes = DefaultBudgetBytes);
+    PictureDecodePool(const PictureDecodePool&) = delete;
+    PictureDecodePool& operator=(const PictureDecodePool&) = delete;
+
+    static PictureDecodePool& shared();
+    static int defaultThreadCount();
+
+    int threadCount() const;
+
+    struct Request {
+        QString path;
+        QSize pixels;
+    };
+    // Starts every request at once; futures come back in request order. A request that fails
+    // (missing, refused, truncated or corrupt file) yields a null image.
+    QList<QFuture<QImage>> start(const QList<Request>& requests);
+
+    // The most that decodes running together have reserved so far.
+    qint64 peakReservedBytes() const;
+
+private:
+    QImage decode(const Request& request);
+    void reserve(qint64 bytes);
+    void release(qint64 bytes);
+
+    const qint64 m_budget;
+    mutable QMutex m_mutex;
+    QWaitCondition m_budgetChanged;
+    qint64 m_reserved = 0;
+    qint64 m_peakReserved = 0;
+    // Reservations are granted first come, first served, so a large one is not starved.
+    quint64 m_nextTicket = 0;
+    quint64 m_servedTicket = 0;
+    QThreadPool m_threads; // last: its threads finish before the budget above goes away
+};
+
+} // namespace vk

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+
+namespace vk {
+
+class MenuEntry;
+
+// Message box styles and answers in the values hosts of this control know.
+enum MsgBoxStyle : int {
+    OKOnly = 0,
+    OKCancel = 1,
+    YesNo = 4,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+};
+enum MsgBoxResult : int { ResultOK = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
+
+// Screen mouse pointer values.
+enum MousePointer : int { PointerDefault = 0, PointerArrow = 1, PointerArrowHourglass = 13 };
+
+// Each outside-world call the control makes goes through one of these small interfaces, so that
+// tests can answer them with scripted fakes and no modal window ever runs in a test.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // An empty title shows the library's title.
+    virtual int show(const QString& prompt, int style, const QString& title) = 0;
+};
+
+class InputBoxService {
+public:
+    virtual ~InputBoxService() = default;
+    // The answer, or an empty text when the user cancels.
+    virtual QString ask(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+};
+
+class PopupMenuService {
+public:
+    virtual ~PopupMenuService() = default;
+    // Shows the entry's children as a pop-up menu at the pointer and returns when it closes.
+    virtual void popup(MenuEntry& menu) = 0;
+};
+
+class PointerService {
+public:
+    virtual ~PointerService() = default;
+    virtual void setMousePointer(int pointer) = 0;
+    virtual int mousePointer() const = 0;
+    virtual void setCursorPos(const QPoint& screenPos) = 0;
+};
+
+class KeySender {
+public:
+    virtual ~KeySender() = default;
+    // Places a keystroke in the input queue for the focused widget without waiting.
+    virtual void postKey(short keyCode, short shift) = 0;
+};
+
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    virtual bool openFile(const QString& path) = 0;
+    virtual bool showProperties(const QString& path) = 0;
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays an in-memory wave file at once, cutting off a sound still playing; plays nothing
+    // when the data cannot be played.
+    virtual void play(const QByteArray& wave) = 0;
+};
+
+struct Services {
+    MessageBoxService* messageBox = nullptr;
+    InputBoxService* inputBox = nullptr;
+    PopupMenuService* popupMenu = nullptr;
+    PointerService* pointer = nullptr;
+    KeySender* keySender = nullptr;
+    ShellService* shell = nullptr;
+    SoundService* sound = nullptr;
+};
+
+// The services in use: the Qt ones unless a test installed others.
+Services& services();
+// Puts the given services in place and returns the ones they replace.
+Services installServices(const Services& replacement);
+// The Qt implementations.
+Services qtServices();
+
+// The library's title, a build setting: the about box and untitled message boxes show it.
+QString libraryTitle();
+
+// Yields to the message loop once, serving pending input, timers and host calls.
+void DoEvents();
+
+} // namespace vk

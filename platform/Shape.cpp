@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Shape.h"
+
+#include "platform/OleColor.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+namespace vk {
+
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::setBorderColor(quint32 ole)
+{
+    m_borderColor = ole;
+    update();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    m_borderWidth = qMax(0, pixels);
+    update();
+}
+
+void Shape::setFillColor(quint32 ole)
+{
+    m_fillColor = ole;
+    update();
+}
+
+void Shape::setFillSolid(bool solid)
+{
+    m_fillSolid = solid;
+    update();
+}
+
+void Shape::Move(int left, int top, int width, int height)
+{
+    moveTwips(this, left, top, width, height);
+}
+
+int Shape::Left() const { return twipsGeometry(this).x(); }
+int Shape::Top() const { return twipsGeometry(this).y(); }
+int Shape::Width() const { return twipsGeometry(this).width(); }
+int Shape::Height() const { return twipsGeometry(this).height(); }
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect all = rect();
+    const int border = qMin(m_borderWidth, qMin(all.width(), all.height()) / 2 + 1);
+    if (m_fillSolid)
+        painter.fillRect(all.adjusted(border, border, -border, -border), oleColor(m_fillColor, palette()));
+    if (border <= 0)
+        return;
+    // Four filled bands rather than a wide pen, so the border stays whole pixels inside.
+    const QColor colour = oleColor(m_borderColor, palette());
+    painter.fillRect(QRect(all.left(), all.top(), all.width(), border), colour);
+    painter.fillRect(QRect(all.left(), all.bottom() - border + 1, all.width(), border), colour);
+    painter.fillRect(QRect(all.left(), all.top(), border, all.height()), colour);
+    painter.fillRect(QRect(all.right() - border + 1, all.top(), border, all.height()), colour);
+}
+
+} // namespace vk

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "platform/StatusBar.h"
+
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace vk {
+
+namespace {
+
+constexpr int PanelGap = 2;
+constexpr int TextMargin = 3;
+
+} // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
+{
+    m_foldTimer.setSingleShot(true);
+    m_foldTimer.setInterval(FoldInterval);
+    connect(&m_foldTimer, &QTimer::timeout, this, &StatusBar::foldTimeout);
+}
+
+int StatusBar::addPanel(int widthTwips, const QString& text)
+{
+    m_panels.append(Panel{qMax(0, widthTwips), text});
+    const int index = panelCount();
+    update(panelRect(index));
+    return index;
+}
+
+QString StatusBar::panelText(int index) const
+{
+    return validIndex(index) ? m_panels.at(index - 1).text : QString();
+}
+
+int StatusBar::panelWidth(int index) const
+{
+    return validIndex(index) ? m_panels.at(index - 1).width : 0;
+}
+
+QRect StatusBar::panelRect(int index) const
+{
+    if (!validIndex(index))
+        return {};
+    // From the running sum in twips, so rounding does not add up along the bar.
+    int startTwips = 0;
+    for (int i = 0; i < index - 1; ++i)
+        startTwips += m_panels.at(i).width;
+    const int left = twipsToPixels(startTwips) + (index - 1) * PanelGap;
+    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width) + (index - 1) * PanelGap;
+    return QRect(left, 0, right - left, height());
+}
+
+void StatusBar::setPanelText(int index, const QString& text)
+{
+    if (!validIndex(index) || m_panels.at(index - 1).text == text)
+        return;
+    m_panels[index - 1].text = text;
+    m_changed |= panelRect(index);
+    // The first change after a quiet spell shows at once; later ones wait for the timer.
+    if (!m_foldTimer.isActive()) {
+        repaintChanged();
+        m_foldTimer.start();
+    }
+}
+
+void StatusBar::foldTimeout()
+{
+    return;
+    repaintChanged();
+    m_foldTimer.start();
+}
+
+void StatusBar::repaintChanged()
+{
+    update(m_changed);
+    m_changed = QRect();
+}
+
+void StatusBar::Refresh()
+{
+    m_changed = QRect();
+    repaint();
+}
+
+void StatusBar::Move(int left, int top, int width, int height)
+{
+    moveTwips(this, left, top, width, height);
+}
+
+int StatusBar::Left() const { return twipsGeometry(this).x(); }
+int StatusBar::Top() const { return twipsGeometry(this).y(); }
+int StatusBar::Width() const { return twipsGeometry(this).width(); }
+int StatusBar::Height() const { return twipsGeometry(this).height(); }
+
+void StatusBar::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int index = 1; index <= panelCount(); ++index) {
+        const QRect box = panelRect(index);
+        if (!box.intersects(event->rect()))
+            continue;
+        qDrawShadePanel(&painter, box, palette(), true, 1);
+        const QRect inside = box.adjusted(TextMargin, 1, -TextMargin, -1);
+        const QString shown = fontMetrics().elidedText(panelText(index), Qt::ElideRight, inside.width());
+        painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+}
+
+void StatusBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        for (int index = 1; index <= panelCount(); ++index) {
+            if (panelRect(index).contains(at)) {
+                emit PanelDblClick(index);
+                return;
+            }
+        }
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace vk

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QTabBar;
+
+namespace vk {
+
+// A strip of tabs across the top of an area whose other parts are the owner's: it places
+// them as direct children anywhere (coordinates include the strip) and shows or hides them
+// itself on Click. The strip stays above every other child.
+class TabContainer : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabContainer(QWidget* parent = nullptr);
+
+    // New tabs are captioned "Tab <index>".
+    void setTabCount(int count);
+    int tabCount() const;
+    // '&' marks the access key.
+    void setTabCaption(int index, const QString& caption);
+    QString tabCaption(int index) const;
+    void setTabVisible(int index, bool visible);
+    bool isTabVisible(int index) const;
+    void setTabEnabled(int index, bool enabled);
+    bool isTabEnabled(int index) const;
+
+    // The selected tab, from 0; -1 while there are no tabs.
+    int Tab() const;
+    void setTab(int index);
+
+    // Height of the strip in twips; 0 leaves no strip.
+    void setTabHeight(double twips);
+    double tabHeight() const { return m_tabHeight; }
+
+    QTabBar* tabBar() const { return m_bar; }
+
+    void Move(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+signals:
+    // The selection moved from previousTab to Tab(), by the user or the program; not sent
+    // for the first tab selected when tabs are created.
+    void Click(int previousTab);
+
+protected:
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void currentChanged(int index);
+    void layoutBar();
+    int stripPixels() const;
+
+    QTabBar* m_bar = nullptr;
+    double m_tabHeight = 0;
+    int m_current = -1;
+};
+
+} // namespace vk

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "platform/TextBox.h"
+
+#include "platform/InputTranslation.h"
+#include "platform/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace vk {
+
+namespace {
+
+// The key that types a control character, for replacing one character by another.
+Qt::Key keyTyping(short keyAscii)
+{
+    switch (keyAscii) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+int TextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextBox::SelLength() const
+{
+    return hasSelectedText() ? selectionLength() : 0;
+}
+
+void TextBox::setSelStart(int start)
+{
+    setCursorPosition(qBound(0, start, int(text().size())));
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    setSelection(start, qBound(0, length, int(text().size()) - start));
+}
+
+void TextBox::Move(int left, int top, int width, int height)
+{
+    moveTwips(this, left, top, width, height);
+}
+
+int TextBox::Left() const { return twipsGeometry(this).x(); }
+int TextBox::Top() const { return twipsGeometry(this).y(); }
+int TextBox::Width() const { return twipsGeometry(this).width(); }
+int TextBox::Height() const { return twipsGeometry(this).height(); }
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    short keyCode = keyCodeFor(*event);
+    short shift = shiftMaskFor(*event);
+    emit KeyDown(keyCode, shift);
+
+    const short typed = keyAsciiFor(*event);
+    if (typed == 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    short keyAscii = typed;
+    emit KeyPress(keyAscii);
+    if (keyAscii == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (keyAscii == 0) {
+        event->accept();
+    } else {
+        // Another character: the line edit types it as if its own key had been pressed,
+        // without the modifiers that could turn it into a shortcut.
+        const QString text = QChar(ushort(keyAscii));
+        QKeyEvent replaced(QEvent::KeyPress, keyTyping(keyAscii), Qt::NoModifier, text,
+                           event->isAutoRepeat());
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat()) {
+        short keyCode = keyCodeFor(*event);
+        short shift = shiftMaskFor(*event);
+        emit KeyUp(keyCode, shift);
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit LostFocus();
+}
+
+} // namespace vk

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Toolbar.h"
+
+#include "platform/Twips.h"
+
+#include <QToolButton>
+
+namespace vk {
+
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
+
+int Toolbar::addButton(const QString& key, const QPixmap& picture, const QString& toolTip)
+{
+    if (!key.isEmpty() && find(key))
+        return 0;
+    auto* widget = new QToolButton(this);
+    widget->setAutoRaise(true);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setIcon(QIcon(picture));
+    if (!picture.isNull())
+        widget->setIconSize(picture.deviceIndependentSize().toSize());
+    widget->setToolTip(toolTip);
+    connect(widget, &QToolButton::clicked, this, [this, key] { emit ButtonClick(key); });
+    m_buttons.append(Button{key, widget, true});
+    // Shown explicitly: a child added to a toolbar already on screen stays hidden otherwise.
+    widget->setVisible(true);
+    layoutButtons();
+    return buttonCount();
+}
+
+QString Toolbar::buttonKey(int index) const
+{
+    return (index >= 1 && index <= buttonCount()) ? m_buttons.at(index - 1).key : QString();
+}
+
+int Toolbar::buttonIndex(const QString& key) const
+{
+    for (int i = 0; i < buttonCount(); ++i) {
+        if (m_buttons.at(i).key == key)
+            return i + 1;
+    }
+    return 0;
+}
+
+const Toolbar::Button* Toolbar::find(const QString& key) const
+{
+    const int index = buttonIndex(key);
+    return index ? &m_buttons.at(index - 1) : nullptr;
+}
+
+void Toolbar::setButtonVisible(const QString& key, bool visible)
+{
+    const int index = buttonIndex(key);
+    if (!index)
+        return;
+    Button& button = m_buttons[index - 1];
+    button.visible = visible;
+    button.widget->setVisible(visible);
+    layoutButtons();
+}
+
+bool Toolbar::isButtonVisible(const QString& key) const
+{
+    const Button* button = find(key);
+    return button && button->visible;
+}
+
+void Toolbar::setButtonEnabled(const QString& key, bool enabled)
+{
+    if (const Button* button = find(key))
+        button->widget->setEnabled(enabled);
+}
+
+bool Toolbar::isButtonEnabled(const QString& key) const
+{
+    const Button* button = find(key);
+    return button && button->widget->isEnabled();
+}
+
+QString Toolbar::buttonToolTip(const QString& key) const
+{
+    const Button* button = find(key);
+    return button ? button->widget->toolTip() : QString();
+}
+
+QAbstractButton* Toolbar::button(const QString& key) const
+{
+    const Button* button = find(key);
+    return button ? button->widget : nullptr;
+}
+
+void Toolbar::clickButton(const QString& key)
+{
+    if (const Button* button = find(key))
+        button->widget->click();
+}
+
+void Toolbar::layoutButtons()
+{
+    int leftTwips = 0;
+    for (const Button& button : std::as_const(m_buttons)) {
+        if (!button.visible)
+            continue;
+        moveTwips(button.widget, leftTwips, 0, ButtonWidth, ButtonHeight);
+        leftTwips += ButtonWidth;
+    }
+}
+
+void Toolbar::Move(int left, int top, int width, int height)
+{
+    moveTwips(this, left, top, width, height);
+}
+
+int Toolbar::Left() const { return twipsGeometry(this).x(); }
+int Toolbar::Top() const { return twipsGeometry(this).y(); }
+int Toolbar::Width() const { return twipsGeometry(this).width(); }
+int Toolbar::Height() const { return twipsGeometry(this).height(); }
+
+} // namespace vk

@@ -1,0 +1,647 @@
+// SPDX-License-Identifier: MIT
+#include "platform/AutomationError.h"
+#include "platform/NativePath.h"
+#include "platform/Picture.h"
+#include "platform/PictureDecodePool.h"
+#include "platform/PictureHeader.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vk;
+
+namespace {
+
+// ---- fixture content, made here byte by byte or with Qt's writers ----------------------
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Red, green / blue, white: any turn or mirror moves at least two of these corners.
+QImage quadrants(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    p.fillRect(0, 0, w, h, Qt::red);
+    p.fillRect(w, 0, size.width() - w, h, Qt::green);
+    p.fillRect(0, h, w, size.height() - h, Qt::blue);
+    p.fillRect(w, h, size.width() - w, size.height() - h, Qt::white);
+    return image;
+}
+
+// Busy pixels, so the scan data is long enough to be cut in the middle.
+QImage noisy(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << qPrintable(writer.errorString());
+    return bytes;
+}
+
+QByteArray jpeg(const QImage& image, bool progressive = false) { return encoded(image, "jpeg", progressive); }
+
+void appendBe16(QByteArray& out, int v)
+{
+    out.append(char(v >> 8));
+    out.append(char(v & 0xFF));
+}
+
+void appendLe16(QByteArray& out, int v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char((v >> 8) & 0xFF));
+}
+
+void appendLe32(QByteArray& out, qint64 v)
+{
+    appendLe16(out, int(v & 0xFFFF));
+    appendLe16(out, int((v >> 16) & 0xFFFF));
+}
+
+// Offset of the first segment with this marker in a JPEG, or -1.
+qsizetype segmentAt(const QByteArray& jpegBytes, uchar marker)
+{
+    qsizetype pos = 2;
+    while (pos + 4 <= jpegBytes.size() && uchar(jpegBytes[pos]) == 0xFF) {
+        const uchar m = uchar(jpegBytes[pos + 1]);
+        if (m == marker)
+            return pos;
+        if (m == 0xDA)
+            break;
+        pos += 2 + ((uchar(jpegBytes[pos + 2]) << 8) | uchar(jpegBytes[pos + 3]));
+    }
+    return -1;
+}
+
+QByteArray withoutSegments(QByteArray jpegBytes, uchar marker)
+{
+    for (qsizetype at = segmentAt(jpegBytes, marker); at >= 0; at = segmentAt(jpegBytes, marker))
+        jpegBytes.remove(at, 2 + ((uchar(jpegBytes[at + 2]) << 8) | uchar(jpegBytes[at + 3])));
+    return jpegBytes;
+}
+
+QByteArray withSegment(QByteArray jpegBytes, uchar marker, const QByteArray& payload)
+{
+    QByteArray segment;
+    segment.append(char(0xFF));
+    segment.append(char(marker));
+    appendBe16(segment, int(payload.size() + 2));
+    segment.append(payload);
+    return jpegBytes.insert(2, segment);
+}
+
+// An APP1 Exif block holding just the orientation tag, big-endian TIFF.
+QByteArray withExifOrientation(const QByteArray& jpegBytes, int orientation)
+{
+    QByteArray exif("Exif\0\0", 6);
+    exif.append("MM\0\x2A", 4);
+    exif.append("\0\0\0\x08", 4); // IFD0 right after the TIFF header
+    appendBe16(exif, 1);          // one entry
+    appendBe16(exif, 0x0112);     // orientation
+    appendBe16(exif, 3);          // SHORT
+    exif.append("\0\0\0\x01", 4); // count 1
+    appendBe16(exif, orientation);
+    appendBe16(exif, 0);
+    exif.append("\0\0\0\0", 4); // no next IFD
+    return withSegment(jpegBytes, 0xE1, exif);
+}
+
+// The frame and first scan header of a JPEG of any declared size, with a few bytes of data:
+// what a hostile file needs to make a decoder allocate for its declared size.
+QByteArray jpegHeaderOnly(int width, int height, bool progressive)
+{
+    QByteArray out("\xFF\xD8", 2);
+    out.append("\xFF\xDB", 2);
+    appendBe16(out, 67);
+    out.append(char(0));
+    out.append(QByteArray(64, char(1)));
+    out.append(char(0xFF));
+    out.append(char(progressive ? 0xC2 : 0xC0));
+    appendBe16(out, 17);
+    out.append(char(8));
+    appendBe16(out, height);
+    appendBe16(out, width);
+    out.append(char(3));
+    out.append("\x01\x22\x00\x02\x11\x00\x03\x11\x00", 9);
+    out.append("\xFF\xDA", 2);
+    if (progressive) { // a DC scan of the first component
+        appendBe16(out, 8);
+        out.append("\x01\x01\x00\x00\x00\x00", 6);
+    } else {
+        appendBe16(out, 12);
+        out.append("\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 10);
+    }
+    out.append(QByteArray(200, char(0x55)));
+    out.append("\xFF\xD9", 2);
+    return out;
+}
+
+// A 24-bit BMP; `declared` overrides the size written in the header.
+QByteArray bmp(const QImage& image, bool topDown = false, QSize declared = {})
+{
+    const QSize size = declared.isValid() ? declared : image.size();
+    const qint64 stride = (qint64(size.width()) * 3 + 3) / 4 * 4;
+    QByteArray out("BM", 2);
+    appendLe32(out, 54 + stride * size.height());
+    appendLe32(out, 0);
+    appendLe32(out, 54);
+    appendLe32(out, 40);
+    appendLe32(out, size.width());
+    appendLe32(out, topDown ? -qint64(size.height()) : size.height());
+    appendLe16(out, 1);
+    appendLe16(out, 24);
+    appendLe32(out, 0);
+    appendLe32(out, stride * size.height());
+    appendLe32(out, 2835);
+    appendLe32(out, 2835);
+    appendLe32(out, 0);
+    appendLe32(out, 0);
+    if (declared.isValid())
+        return out;
+    for (int row = 0; row < size.height(); ++row) {
+        const int y = topDown ? row : size.height() - 1 - row;
+        QByteArray line;
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            line.append(char(qBlue(c)));
+            line.append(char(qGreen(c)));
+            line.append(char(qRed(c)));
+        }
+        line.append(QByteArray(stride - line.size(), '\0'));
+        out.append(line);
+    }
+    return out;
+}
+
+// A GIF with a 256-colour table. The LZW stream sends a clear code often enough that codes
+// stay 9 bits wide, which every decoder reads the same way.
+QByteArray gif(QSize size, const QList<QColor>& palette, const std::function<int(int, int)>& index)
+{
+    QByteArray out("GIF89a", 6);
+    appendLe16(out, size.width());
+    appendLe16(out, size.height());
+    out.append(char(0xF7));
+    out.append(char(0));
+    out.append(char(0));
+    for (int i = 0; i < 256; ++i) {
+        const QColor c = i < palette.size() ? palette[i] : QColor(Qt::black);
+        out.append(char(c.red()));
+        out.append(char(c.green()));
+        out.append(char(c.blue()));
+    }
+    out.append(char(0x2C));
+    appendLe16(out, 0);
+    appendLe16(out, 0);
+    appendLe16(out, size.width());
+    appendLe16(out, size.height());
+    out.append(char(0));
+    out.append(char(8));
+
+    QByteArray data;
+    quint32 bits = 0;
+    int bitCount = 0;
+    auto put = [&](int code) {
+        bits |= quint32(code) << bitCount;
+        bitCount += 9;
+        while (bitCount >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    int sinceClear = 0;
+    put(256);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (sinceClear == 200) {
+                put(256);
+                sinceClear = 0;
+            }
+            put(index(x, y));
+            ++sinceClear;
+        }
+    }
+    put(257);
+    if (bitCount > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append(char(0));
+    out.append(char(0x3B));
+    return out;
+}
+
+QByteArray solidGif(QSize size, QColor colour)
+{
+    return gif(size, {colour}, [](int, int) { return 0; });
+}
+
+bool near(QRgb pixel, QColor expected, int tolerance = 24)
+{
+    return qAbs(qRed(pixel) - expected.red()) <= tolerance && qAbs(qGreen(pixel) - expected.green()) <= tolerance
+        && qAbs(qBlue(pixel) - expected.blue()) <= tolerance;
+}
+
+QString describe(QRgb pixel)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+// Load's error number, 0 when it loaded.
+int loadError(const QString& path)
+{
+    try {
+        Picture::load(path);
+        return 0;
+    } catch (const AutomationError& e) {
+        return e.number();
+    }
+}
+
+class PictureLoadingTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// ---- header sniffing -------------------------------------------------------------------
+
+TEST_F(PictureLoadingTest, HeaderSniffsContentAndLeavesThePositionAlone)
+{
+    const QImage image = quadrants(QSize(64, 48));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PictureFormat format;
+        QSize size;
+        bool progressive;
+    };
+    const QList<Case> cases = {
+        {"baseline jpeg", jpeg(image), PictureFormat::Jpeg, {64, 48}, false},
+        {"progressive jpeg", jpeg(image, true), PictureFormat::Jpeg, {64, 48}, true},
+        {"jpeg behind a 60 KiB segment", withSegment(jpeg(image), 0xE2, QByteArray(60000, 'x')),
+         PictureFormat::Jpeg, {64, 48}, false},
+        {"huge progressive header", jpegHeaderOnly(40000, 30000, true), PictureFormat::Jpeg, {40000, 30000}, true},
+        {"bottom-up bmp", bmp(image), PictureFormat::Bmp, {64, 48}, false},
+        {"top-down bmp", bmp(image, true), PictureFormat::Bmp, {64, 48}, false},
+        {"gif", solidGif({30, 20}, Qt::red), PictureFormat::Gif, {30, 20}, false},
+        {"png", encoded(image, "png"), PictureFormat::Unknown, {}, false},
+        {"jpeg magic alone", QByteArray("\xFF\xD8\xFF", 3), PictureFormat::Unknown, {}, false},
+        {"empty", QByteArray(), PictureFormat::Unknown, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = "12345" + c.bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        buffer.seek(5);
+        const PictureHeader header = readPictureHeader(buffer);
+        EXPECT_EQ(header.format, c.format);
+        EXPECT_EQ(header.valid(), c.format != PictureFormat::Unknown);
+        if (header.valid()) {
+            EXPECT_EQ(header.size, c.size);
+            EXPECT_EQ(header.progressive, c.progressive);
+        }
+        EXPECT_EQ(buffer.pos(), 5);
+    }
+}
+
+TEST_F(PictureLoadingTest, EstimateChargesWhatEachDecoderReallyBuffers)
+{
+    auto headerOf = [](QByteArray bytes) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return readPictureHeader(buffer);
+    };
+    const QSize cell(133, 120);
+    const PictureHeader baseline = headerOf(jpegHeaderOnly(4000, 3000, false));
+    const PictureHeader progressive = headerOf(jpegHeaderOnly(4000, 3000, true));
+    // Scaled DCT decoding keeps about an eighth of each side; a progressive frame keeps
+    // every coefficient of the full size.
+    EXPECT_LT(estimatedDecodeBytes(baseline, cell), 4 << 20);
+    EXPECT_GT(estimatedDecodeBytes(progressive, cell), 4000 * 3000 * 2);
+    EXPECT_GT(estimatedDecodeBytes(headerOf(bmp({}, false, {4000, 3000})), cell), 4000 * 3000 * 4);
+
+    EXPECT_GT(estimatedDecodeBytes(headerOf(jpegHeaderOnly(40000, 40000, true)), cell), PictureDecodeLimitBytes);
+    EXPECT_LT(estimatedDecodeBytes(headerOf(jpegHeaderOnly(40000, 40000, false)), cell), PictureDecodeLimitBytes);
+    // Drawing the same baseline picture at full size is another matter.
+    EXPECT_GT(estimatedDecodeBytes(headerOf(jpegHeaderOnly(40000, 40000, false)), {40000, 40000}),
+              PictureDecodeLimitBytes);
+}
+
+// ---- loading hostile files -------------------------------------------------------------
+
+TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
+{
+    const QImage photo = noisy(QSize(96, 64));
+    const QByteArray goodJpeg = jpeg(solid(QSize(96, 64), QColor(200, 40, 40)));
+    const QByteArray busyJpeg = jpeg(photo);
+    const QByteArray goodGif = solidGif(QSize(40, 30), QColor(0, 0, 255));
+    const QByteArray goodBmp = bmp(solid(QSize(50, 40), QColor(0, 160, 0)));
+    QByteArray zeroWidth = goodJpeg;
+    zeroWidth[segmentAt(zeroWidth, 0xC0) + 7] = 0;
+    zeroWidth[segmentAt(zeroWidth, 0xC0) + 8] = 0;
+    QByteArray randomBytes(4096, '\0');
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(randomBytes.data()), randomBytes.size() / 4);
+    randomBytes[0] = 'x';
+
+    const int Loads = 0;
+    struct Case {
+        const char* name;
+        QString fileName;
+        QByteArray bytes;
+        int error;            // from load, Loads when it loads
+        QColor rendered;      // invalid: render must give a null image
+    };
+    const QList<Case> cases = {
+        {"zero-byte file", "empty.jpg", {}, AutomationError::InvalidPicture, {}},
+        {"random bytes", "noise.jpg", randomBytes, AutomationError::InvalidPicture, {}},
+        {"png content named .jpg", "png.jpg", encoded(photo, "png"), AutomationError::InvalidPicture, {}},
+        {"jpeg with a zero width", "zero.jpg", zeroWidth, AutomationError::InvalidPicture, {}},
+        {"progressive jpeg declaring 40000x40000", "bomb.jpg", jpegHeaderOnly(40000, 40000, true),
+         AutomationError::InvalidPicture, {}},
+        {"bmp declaring 12000x12000", "bomb.bmp", bmp({}, false, {12000, 12000}), AutomationError::InvalidPicture, {}},
+        {"jpeg named .bmp", "photo.bmp", goodJpeg, Loads, QColor(200, 40, 40)},
+        {"jpeg", "photo.jpg", goodJpeg, Loads, QColor(200, 40, 40)},
+        {"progressive jpeg", "progressive.jpg", jpeg(solid(QSize(96, 64), QColor(200, 40, 40)), true), Loads,
+         QColor(200, 40, 40)},
+        {"bmp", "picture.bmp", goodBmp, Loads, QColor(0, 160, 0)},
+        {"top-down bmp", "topdown.bmp", bmp(solid(QSize(50, 40), QColor(0, 160, 0)), true), Loads,
+         QColor(0, 160, 0)},
+        {"gif", "picture.gif", goodGif, Loads, QColor(0, 0, 255)},
+        {"jpeg cut in its scan data", "cut.jpg", busyJpeg.left(busyJpeg.size() * 6 / 10), Loads, {}},
+        {"jpeg missing only its EOI", "noeoi.jpg", busyJpeg.chopped(2), Loads, {}},
+        {"jpeg without quantisation tables", "nodqt.jpg", withoutSegments(goodJpeg, 0xDB), Loads, {}},
+        {"baseline jpeg declaring 40000x40000 in 300 bytes", "lie.jpg", jpegHeaderOnly(40000, 40000, false), Loads,
+         {}},
+        {"bmp cut in its pixels", "cut.bmp", goodBmp.chopped(300), Loads, {}},
+        {"gif cut in its image data", "cut.gif", goodGif.left(goodGif.size() - 40), Loads, {}},
+        {"gif without its trailer", "notrailer.gif", goodGif.chopped(1), Loads, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.fileName, c.bytes);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(loadError(path), c.error);
+        if (c.error != Loads)
+            continue;
+        const Picture picture = Picture::load(path);
+        const QImage image = picture.render(QSize(133, 120));
+        if (!c.rendered.isValid()) {
+            EXPECT_TRUE(image.isNull()) << "a picture with missing data must leave the cell empty";
+            continue;
+        }
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(133, 120));
+        const QRgb centre = image.pixel(66, 60);
+        EXPECT_TRUE(near(centre, c.rendered)) << qPrintable(describe(centre));
+    }
+}
+
+TEST_F(PictureLoadingTest, MissingFilesAndNonRegularFilesAreRefused)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.jpg"));
+    EXPECT_EQ(loadError(m_dir.filePath("folder.jpg")), AutomationError::PathFileAccessError);
+    EXPECT_EQ(loadError(m_dir.filePath("missing.jpg")), AutomationError::FileNotFound);
+    EXPECT_EQ(loadError(m_dir.filePath("missing/deeper.jpg")), AutomationError::FileNotFound);
+    EXPECT_EQ(loadError(QString()), AutomationError::FileNotFound);
+    // A NUL would cut the name short at the system call and open another file.
+    write("real.jpg", jpeg(solid(QSize(8, 8), Qt::red)));
+    EXPECT_EQ(loadError(m_dir.filePath(QStringLiteral("real.jpg") + QChar(0) + QStringLiteral("x"))),
+              AutomationError::FileNotFound);
+    QString error;
+    EXPECT_TRUE(Picture::tryLoad(m_dir.filePath("missing.jpg"), &error).isNull());
+    EXPECT_EQ(error, AutomationError::standardDescription(AutomationError::FileNotFound));
+}
+
+TEST_F(PictureLoadingTest, FifoNamedLikeAPhotoIsRefusedWithoutBlocking)
+{
+    const QByteArray fifo = QFile::encodeName(m_dir.filePath("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto outcome = std::async(std::launch::async, [&] { return loadError(QString::fromLocal8Bit(fifo)); });
+    if (outcome.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Give the stuck reader a writer that closes at once, so the test can end.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ADD_FAILURE() << "loading a FIFO blocked";
+    }
+    EXPECT_EQ(outcome.get(), AutomationError::PathFileAccessError);
+}
+
+TEST_F(PictureLoadingTest, NamesThatAreNotUtf8StillOpen)
+{
+    const QByteArray raw = QFile::encodeName(m_dir.path()) + "/-lead\nline\xff.jpg";
+    const QByteArray bytes = jpeg(solid(QSize(40, 30), QColor(250, 200, 0)));
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+
+    const QString path = NativePath::decode(raw);
+    // Qt's own conversion of this name reaches no file, so this goes through the raw bytes.
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const Picture picture = Picture::load(path);
+    EXPECT_EQ(picture.size(), QSize(40, 30));
+    const QImage image = picture.render(QSize(20, 15));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(near(image.pixel(10, 7), QColor(250, 200, 0))) << qPrintable(describe(image.pixel(10, 7)));
+}
+
+// ---- rendering -------------------------------------------------------------------------
+
+TEST_F(PictureLoadingTest, RenderStretchesToExactlyTheRequestedPixels)
+{
+    const QImage picture = quadrants(QSize(200, 100));
+    const QStringList paths = {
+        write("q.jpg", jpeg(picture)),
+        write("qp.jpg", jpeg(picture, true)),
+        write("q.bmp", bmp(picture)),
+        write("q.gif", gif(QSize(200, 100), {Qt::red, Qt::green, Qt::blue, Qt::white},
+                           [](int x, int y) { return (x < 100 ? 0 : 1) + (y < 50 ? 0 : 2); })),
+    };
+    const QList<QSize> sizes = {{133, 120}, {266, 240}, {1, 1}, {7, 300}, {640, 480}, {200, 100}};
+    for (const QString& path : paths) {
+        const Picture loaded = Picture::load(path);
+        EXPECT_EQ(loaded.size(), QSize(200, 100));
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3").arg(QFileInfo(path).fileName()).arg(size.width()).arg(size.height())));
+            const QImage image = loaded.render(size);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), size);
+            if (size.width() < 100 || size.height() < 100)
+                continue; // too few pixels to tell the corners apart after filtering
+            // Stretched, not fitted: every corner of the cell holds its quadrant's colour.
+            const int r = size.width() - 3;
+            const int b = size.height() - 3;
+            EXPECT_TRUE(near(image.pixel(2, 2), Qt::red)) << qPrintable(describe(image.pixel(2, 2)));
+            EXPECT_TRUE(near(image.pixel(r, 2), Qt::green)) << qPrintable(describe(image.pixel(r, 2)));
+            EXPECT_TRUE(near(image.pixel(2, b), Qt::blue)) << qPrintable(describe(image.pixel(2, b)));
+            EXPECT_TRUE(near(image.pixel(r, b), Qt::white)) << qPrintable(describe(image.pixel(r, b)));
+        }
+    }
+}
+
+TEST_F(PictureLoadingTest, ExifOrientationTurnsThePictureAndKeepsTheRequestedSize)
+{
+    const QByteArray stored = jpeg(quadrants(QSize(64, 32))); // red green / blue white
+    struct Case {
+        int orientation;
+        QSize displayed;
+        QColor topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const QList<Case> cases = {
+        {1, {64, 32}, Qt::red, Qt::green, Qt::blue, Qt::white},
+        {3, {64, 32}, Qt::white, Qt::blue, Qt::green, Qt::red},
+        {6, {32, 64}, Qt::blue, Qt::red, Qt::white, Qt::green},
+        {8, {32, 64}, Qt::green, Qt::white, Qt::red, Qt::blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const Picture picture =
+            Picture::load(write(QStringLiteral("o%1.jpg").arg(c.orientation), withExifOrientation(stored, c.orientation)));
+        EXPECT_EQ(picture.size(), c.displayed);
+        for (const QSize& size : {c.displayed * 4, QSize(133, 120), QSize(90, 200)}) {
+            const QImage image = picture.render(size);
+            ASSERT_FALSE(image.isNull());
+            ASSERT_EQ(image.size(), size);
+            const int r = size.width() - 3;
+            const int b = size.height() - 3;
+            EXPECT_TRUE(near(image.pixel(2, 2), c.topLeft)) << qPrintable(describe(image.pixel(2, 2)));
+            EXPECT_TRUE(near(image.pixel(r, 2), c.topRight)) << qPrintable(describe(image.pixel(r, 2)));
+            EXPECT_TRUE(near(image.pixel(2, b), c.bottomLeft)) << qPrintable(describe(image.pixel(2, b)));
+            EXPECT_TRUE(near(image.pixel(r, b), c.bottomRight)) << qPrintable(describe(image.pixel(r, b)));
+        }
+    }
+}
+
+TEST_F(PictureLoadingTest, OnePictureRendersFromManyThreadsAtOnce)
+{
+    const Picture picture = Picture::load(write("shared.jpg", jpeg(noisy(QSize(320, 240)))));
+    const QImage expected = picture.render(QSize(133, 120));
+    ASSERT_FALSE(expected.isNull());
+    QList<int> runs(64);
+    const QList<QImage> images =
+        QtConcurrent::blockingMapped(runs, [&picture](int) { return picture.render(QSize(133, 120)); });
+    for (const QImage& image : images)
+        EXPECT_EQ(image, expected);
+}
+
+// ---- the page decoder ------------------------------------------------------------------
+
+TEST_F(PictureLoadingTest, PoolAnswersInRequestOrderWithNullsForFailures)
+{
+    const QList<QColor> colours = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220),
+                                   QColor(230, 230, 30), QColor(30, 220, 220)};
+    const QByteArray busy = jpeg(noisy(QSize(64, 64)));
+    QList<PictureDecodePool::Request> requests;
+    QList<QColor> expected; // invalid for a request that must fail
+    for (int i = 0; i < 25; ++i) {
+        const QColor colour = colours[i % colours.size()];
+        QString path;
+        switch (i % 7) {
+        case 0: path = write(QStringLiteral("%1.jpg").arg(i), jpeg(solid(QSize(300, 200), colour))); break;
+        case 1: path = write(QStringLiteral("%1.bmp").arg(i), bmp(solid(QSize(30, 20), colour))); break;
+        case 2: path = write(QStringLiteral("%1.gif").arg(i), solidGif(QSize(30, 20), colour)); break;
+        case 3: path = m_dir.filePath(QStringLiteral("gone%1.jpg").arg(i)); break;
+        case 4: path = write(QStringLiteral("%1.jpg").arg(i), busy.chopped(busy.size() / 3)); break;
+        case 5: path = write(QStringLiteral("%1.jpg").arg(i), encoded(solid(QSize(30, 20), colour), "png")); break;
+        default: path = write(QStringLiteral("%1.jpg").arg(i), jpeg(solid(QSize(300, 200), colour), true)); break;
+        }
+        requests.append({path, QSize(133, 120)});
+        expected.append(i % 7 >= 3 && i % 7 <= 5 ? QColor() : colour);
+    }
+    QList<QFuture<QImage>> futures = PictureDecodePool::shared().start(requests);
+    ASSERT_EQ(futures.size(), requests.size());
+    for (int i = 0; i < futures.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage image = futures[i].result();
+        if (!expected[i].isValid()) {
+            EXPECT_TRUE(image.isNull());
+            continue;
+        }
+        ASSERT_EQ(image.size(), QSize(133, 120));
+        EXPECT_TRUE(near(image.pixel(66, 60), expected[i])) << qPrintable(describe(image.pixel(66, 60)));
+    }
+    EXPECT_GE(PictureDecodePool::shared().threadCount(), 2);
+}
+
+TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
+{
+    QList<PictureDecodePool::Request> requests;
+    for (int i = 0; i < 12; ++i)
+        requests.append({write(QStringLiteral("%1.bmp").arg(i), bmp(solid(QSize(600, 400), QColor(10 * i, 90, 90)))),
+                         QSize(133, 120)});
+    const qint64 each = Picture::load(requests.first().path).estimatedDecodeBytes(QSize(133, 120));
+    ASSERT_GT(each, 600 * 400 * 4);
+
+    struct Case {
+        qint64 budget;
+        qint64 expectedPeakAtMost;
+    };
+    // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone.
+    for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}}) {
+        SCOPED_TRACE(c.budget);
+        PictureDecodePool pool(6, c.budget);
+        const QList<QFuture<QImage>> futures = pool.start(requests);
+        for (int i = 0; i < futures.size(); ++i) {
+            const QImage image = futures[i].result();
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(near(image.pixel(5, 5), QColor(10 * i, 90, 90)));
+        }
+        EXPECT_LE(pool.peakReservedBytes(), c.expectedPeakAtMost);
+        EXPECT_GT(pool.peakReservedBytes(), 0);
+    }
+}
+
+} // namespace
