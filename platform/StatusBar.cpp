@@ -69,7 +69,8 @@ void StatusBar::setPanelText(int index, const QString& text)
 
 void StatusBar::foldTimeout()
 {
-    return;
+    if (m_changed.isEmpty())
+        return;
     repaintChanged();
     m_foldTimer.start();
 }

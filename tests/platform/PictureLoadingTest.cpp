@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -485,6 +486,9 @@ TEST_F(PictureLoadingTest, NamesThatAreNotUtf8StillOpen)
     const QByteArray bytes = jpeg(solid(QSize(40, 30), QColor(250, 200, 0)));
     const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
+    // QTemporaryDir cannot remove a name Qt cannot spell, so it goes by its bytes.
+    const std::unique_ptr<const char, void (*)(const char*)> removeAtEnd(raw.constData(),
+                                                                         [](const char* name) { ::unlink(name); });
     ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
     ::close(fd);
 

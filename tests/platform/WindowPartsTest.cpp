@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPainter>
@@ -44,6 +45,19 @@ QImage twoColourImage(QSize size)
     QPainter(&image).fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()),
                               Qt::green);
     return image;
+}
+
+// Pumps events until the condition holds; false when it still fails after five seconds.
+template <class Condition>
+bool eventually(Condition condition)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
 }
 
 // Every part lives in one host window that the fixture removes again.
@@ -183,9 +197,9 @@ TEST_F(WindowParts, TextBoxGotFocus)
     QObject::connect(box, &TextBox::LostFocus, box, [&lost] { ++lost; });
     showHost();
     box->setFocus();
-    QTRY_COMPARE(got, 1);
+    EXPECT_TRUE(eventually([&] { return got == 1; }));
     other->setFocus();
-    QTRY_COMPARE(lost, 1);
+    EXPECT_TRUE(eventually([&] { return lost == 1; }));
     EXPECT_EQ(got, 1);
 }
 
@@ -352,7 +366,7 @@ TEST_F(PictureBoxTest, KeysAndTabStop)
     QObject::connect(box, &PictureBox::GotFocus, box, [&got] { ++got; });
     showHost();
     box->setFocus();
-    QTRY_COMPARE(got, 1);
+    EXPECT_TRUE(eventually([&] { return got == 1; }));
 }
 
 // ---- Shape, GraphicalButton, ImageList ------------------------------------------------
@@ -457,7 +471,12 @@ TEST_F(WindowParts, StatusBarFoldsRepaintsOfAScanAndPaintsTheLastText)
     EXPECT_EQ(bar->addPanel(4500), 1);
     EXPECT_EQ(bar->addPanel(1500, "Ready"), 2);
     showHost();
-    QTRY_VERIFY(!bar->grab().isNull());
+    auto onScreen = [&] {
+        return host->screen()->grabWindow(host->winId(), 0, 0, bar->width(), bar->height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage ready = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(eventually([&] { return onScreen() == ready; }));
     PaintCounter counter(bar);
 
     constexpr int Files = 32500;
@@ -479,11 +498,8 @@ TEST_F(WindowParts, StatusBarFoldsRepaintsOfAScanAndPaintsTheLastText)
     reference->addPanel(4500, last);
     reference->addPanel(1500, "Ready");
     const QImage expected = reference->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    auto onScreen = [&] {
-        return host->screen()->grabWindow(host->winId(), 0, 0, bar->width(), bar->height()).toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    QTRY_COMPARE(onScreen(), expected);
+    ASSERT_NE(expected, ready);
+    EXPECT_TRUE(eventually([&] { return onScreen() == expected; }));
     const int paints = counter.paints;
     std::printf("[ figures  ] %d panel texts in %lld ms with %d paint events\n", Files, elapsed, paints);
     // One paint per fold interval at most, plus the first and the last.
@@ -746,19 +762,20 @@ TEST_F(MenuEntryTest, EntriesAppendedWhileShownAppearInOrder)
 {
     QMenu* menu = root->menu();
     menu->popup(QPoint(10, 10));
-    QTRY_VERIFY(menu->isVisible());
+    ASSERT_TRUE(eventually([&] { return menu->isVisible(); }));
     MenuEntry* recent1 = root->addEntry("mnuRecent1", "1 first");
     MenuEntry* recent2 = root->addEntry("mnuRecent2", "2 second");
     EXPECT_EQ(root->entries().mid(3), (QList<MenuEntry*>{recent1, recent2}));
     EXPECT_EQ(menu->actions().mid(3), (QList<QAction*>{recent1->action(), recent2->action()}));
-    QTRY_VERIFY(menu->actionGeometry(recent2->action()).top() > menu->actionGeometry(recent1->action()).top());
+    EXPECT_GT(menu->actionGeometry(recent2->action()).top(), menu->actionGeometry(recent1->action()).top());
+    EXPECT_GT(menu->actionGeometry(recent1->action()).top(), menu->actionGeometry(view->action()).top());
 
     // Chosen with the mouse in the shown menu.
     int clicks = 0;
     QObject::connect(recent2, &MenuEntry::Click, recent2, [&clicks] { ++clicks; });
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(recent2->action()).center());
     EXPECT_EQ(clicks, 1);
-    QTRY_VERIFY(!menu->isVisible());
+    EXPECT_TRUE(eventually([&] { return !menu->isVisible(); }));
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages named as arguments when any is missing (as root), or says the
+# one apt-get line to run. Sourced by the run scripts.
+set -euo pipefail
+
+ensure_packages() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
+TEST_PACKAGES=(googletest libgtest-dev)
+DEMO_PACKAGES=(qt6-qpa-plugins)
+BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "platform/AutomationError.h"
+#include "platform/FileSystemObject.h"
+#include "platform/FileTypeText.h"
+#include "platform/NativePath.h"
+#include "tests/support/FileCapabilities.h"
+#include "tests/support/PictureFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vk;
+using vk::test::PictureFolder;
+
+namespace {
+
+QStringList names(const FolderPtr& folder)
+{
+    QStringList n;
+    for (const FilePtr& f : folder->Files())
+        n << f->Name();
+    return n;
+}
+
+TEST(FileTypeText, FromTheExtensionAlone)
+{
+    const struct { const char* name; const char* type; } cases[] = {
+        {"a.jpg", "JPEG Image"}, {"a.JPEG", "JPEG Image"}, {"a.jpe", "JPEG Image"}, {"a.jfif", "JPEG Image"},
+        {"a.bmp", "Bitmap Image"}, {"a.Dib", "Bitmap Image"}, {"a.gif", "GIF Image"}, {"a.png", "PNG File"},
+        {"a.tar.gz", "GZ File"}, {"README", "File"}, {"trailing.", "File"}, {".hidden", "HIDDEN File"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileTypeText(QString::fromLatin1(c.name)), QLatin1String(c.type)) << c.name;
+}
+
+TEST(NativePath, RoundTripsBytesThatAreNotUtf8)
+{
+    const QByteArray raw[] = {QByteArray("plain.jpg"), QByteArray("caf\xc3\xa9.jpg"), QByteArray("bad\xff\xfe.jpg"),
+                              QByteArray("half\xe2\x82.jpg"), QByteArray("\xf0\x9f\x98\x80.gif"),
+                              QByteArray("surrogate\xed\xa0\x80.bmp")};
+    for (const QByteArray& bytes : raw)
+        EXPECT_EQ(NativePath::encode(NativePath::decode(bytes)), bytes) << bytes.toHex().constData();
+    EXPECT_EQ(NativePath::decode(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
+}
+
+TEST(FileSystemObject, ListsRegularFilesInCaseInsensitiveOrder)
+{
+    PictureFolder folder;
+    for (const char* n : {"b.jpg", "A.jpg", "c.JPG", "a2.gif", "Z.txt"})
+        folder.addFile(QString::fromLatin1(n), "x");
+    QDir(folder.path()).mkdir(QStringLiteral("sub.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.jpg"))).constData(), 0644), 0);
+    ASSERT_EQ(::symlink("loop.jpg", QFile::encodeName(folder.filePath(QStringLiteral("loop.jpg"))).constData()), 0);
+    ASSERT_EQ(::symlink("missing", QFile::encodeName(folder.filePath(QStringLiteral("dangling.jpg"))).constData()), 0);
+    ASSERT_EQ(::symlink("b.jpg", QFile::encodeName(folder.filePath(QStringLiteral("link.jpg"))).constData()), 0);
+
+    const FolderPtr listed = FileSystemObject().GetFolder(folder.path());
+    EXPECT_EQ(names(listed), (QStringList{"A.jpg", "a2.gif", "b.jpg", "c.JPG", "link.jpg", "Z.txt"}));
+    EXPECT_EQ(listed->Count(), 6);
+    const FilePtr first = listed->Files().first();
+    EXPECT_EQ(first->Path(), folder.filePath(QStringLiteral("A.jpg")));
+    EXPECT_EQ(first->Type(), QStringLiteral("JPEG Image"));
+    EXPECT_EQ(first->Size(), 1);
+    EXPECT_GT(first->modifiedMSecs(), 0);
+}
+
+TEST(FileSystemObject, KeepsNamesThatQtWouldDrop)
+{
+    PictureFolder folder;
+    const QString odd = folder.addNativeName(QByteArray("odd\xff name.jpg"), "abc");
+    folder.addFile(QStringLiteral("line\nbreak.jpg"), "ab");
+    folder.addFile(QStringLiteral("-dash.jpg"), "a");
+    const FolderPtr listed = FileSystemObject().GetFolder(folder.path());
+    ASSERT_EQ(listed->Count(), 3);
+    const QStringList n = names(listed);
+    EXPECT_TRUE(n.contains(odd));
+    EXPECT_TRUE(n.contains(QStringLiteral("line\nbreak.jpg")));
+    for (const FilePtr& f : listed->Files())
+        EXPECT_GT(f->Size(), 0) << f->Name().toStdString(); // each one stats through its exact bytes
+}
+
+TEST(FileSystemObject, FoldersThatCannotBeOpened)
+{
+    PictureFolder folder;
+    const QString file = folder.addFile(QStringLiteral("plain.jpg"), "x");
+    const struct { QString path; int error; } cases[] = {
+        {QString(), AutomationError::PathNotFound},
+        {folder.filePath(QStringLiteral("nope")), AutomationError::PathNotFound},
+        {file, AutomationError::PathNotFound},
+    };
+    for (const auto& c : cases) {
+        try {
+            FileSystemObject().GetFolder(c.path);
+            ADD_FAILURE() << "no error for " << c.path.toStdString();
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.path.toStdString();
+            EXPECT_FALSE(e.description().isEmpty());
+        }
+    }
+}
+
+TEST(FileSystemObject, UnreadableFolderIsAnErrorNotAnEmptyFolder)
+{
+    PictureFolder folder;
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    QFile(locked + QStringLiteral("/a.jpg")).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const int result = vk::test::runWithoutFileCapabilities([&] {
+        try {
+            FileSystemObject().GetFolder(locked);
+        } catch (const AutomationError& e) {
+            return e.number();
+        }
+        return 0;
+    });
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    EXPECT_EQ(result, AutomationError::PermissionDenied);
+}
+
+TEST(FileSystemObject, AttributesOfAVanishedFileAreAnError)
+{
+    PictureFolder folder;
+    const QString path = folder.addFile(QStringLiteral("gone.jpg"), "x");
+    const FolderPtr listed = FileSystemObject().GetFolder(folder.path());
+    ASSERT_TRUE(QFile::remove(path));
+    try {
+        listed->Files().first()->Size();
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), AutomationError::FileNotFound);
+    }
+}
+
+} // namespace

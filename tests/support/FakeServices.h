@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QPoint>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vk::test {
+
+// Scripted stand-ins for every outside-world service. They record what was asked and answer
+// from scripts, so no modal window ever runs in a test.
+struct MessageBoxCall {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+class FakeMessageBox : public MessageBoxService {
+public:
+    int show(const QString& prompt, int style, const QString& title) override;
+    QList<MessageBoxCall> calls;
+    QQueue<int> answers; // ResultOK when empty
+    std::function<void(const MessageBoxCall&)> onShow;
+};
+
+struct InputBoxCall {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class FakeInputBox : public InputBoxService {
+public:
+    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QList<InputBoxCall> calls;
+    QQueue<QString> answers; // cancelled (empty text) when empty
+};
+
+class FakePopupMenu : public PopupMenuService {
+public:
+    void popup(MenuEntry& menu) override;
+    QStringList shown;          // object names of the menus popped up
+    QQueue<QString> choose;     // names of entries to choose, one per popup
+};
+
+class FakePointer : public PointerService {
+public:
+    void setMousePointer(int pointer) override { pointers.append(pointer); m_pointer = pointer; }
+    int mousePointer() const override { return m_pointer; }
+    void setCursorPos(const QPoint& screenPos) override { cursorMoves.append(screenPos); }
+    QList<int> pointers;
+    QList<QPoint> cursorMoves;
+
+private:
+    int m_pointer = PointerDefault;
+};
+
+class FakeKeySender : public KeySender {
+public:
+    void postKey(short keyCode, short shift) override { keys.append({keyCode, shift}); }
+    QList<QPair<short, short>> keys;
+};
+
+class FakeShell : public ShellService {
+public:
+    bool openFile(const QString& path) override { opened.append(path); return true; }
+    bool showProperties(const QString& path) override { properties.append(path); return true; }
+    QStringList opened;
+    QStringList properties;
+};
+
+class FakeSound : public SoundService {
+public:
+    void play(const QByteArray& wave) override { played.append(wave); }
+    QList<QByteArray> played;
+};
+
+// Installs a full set of fakes for its lifetime and puts the previous services back after.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeMessageBox messageBox;
+    FakeInputBox inputBox;
+    FakePopupMenu popupMenu;
+    FakePointer pointer;
+    FakeKeySender keySender;
+    FakeShell shell;
+    FakeSound sound;
+
+private:
+    Services m_previous;
+};
+
+} // namespace vk::test

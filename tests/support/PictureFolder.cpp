@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "tests/support/PictureFolder.h"
+
+#include "platform/NativePath.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vk::test {
+
+namespace {
+QByteArray encoded(const QColor& colour, QSize size, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 95);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write test file %s", qPrintable(path));
+}
+} // namespace
+
+PictureFolder::PictureFolder()
+{
+    if (!m_dir.isValid())
+        qFatal("cannot make a temporary folder");
+}
+
+QByteArray PictureFolder::jpegBytes(const QColor& colour, QSize size) { return encoded(colour, size, "JPEG"); }
+QByteArray PictureFolder::bmpBytes(const QColor& colour, QSize size) { return encoded(colour, size, "BMP"); }
+
+QByteArray PictureFolder::gifBytes()
+{
+    // GIF89a, 2 x 2, a two-colour palette (blue, white), all pixels colour 0.
+    static const unsigned char gif[] = {
+        'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x80, 0, 0,
+        0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,                    // palette
+        0x2C, 0, 0, 0, 0, 2, 0, 2, 0, 0,                       // image descriptor
+        0x02, 0x02, 0x84, 0x51, 0x00,                          // LZW min code 2, 2 bytes of data
+        0x3B};
+    return QByteArray(reinterpret_cast<const char*>(gif), sizeof gif);
+}
+
+QString PictureFolder::addJpeg(const QString& name, const QColor& colour, QSize size)
+{
+    return addFile(name, jpegBytes(colour, size));
+}
+
+QString PictureFolder::addBmp(const QString& name, const QColor& colour, QSize size)
+{
+    return addFile(name, bmpBytes(colour, size));
+}
+
+QString PictureFolder::addGif(const QString& name) { return addFile(name, gifBytes()); }
+
+QString PictureFolder::addFile(const QString& name, const QByteArray& content)
+{
+    const QString path = m_dir.filePath(name);
+    writeFile(path, content);
+    return path;
+}
+
+QString PictureFolder::addNativeName(const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray path = NativePath::encode(m_dir.path()) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, content.constData(), size_t(content.size())) != content.size())
+        qFatal("cannot write test file with a raw name");
+    ::close(fd);
+    return NativePath::decode(name);
+}
+
+void PictureFolder::addJpegs(int count, const QString& pattern)
+{
+    const QByteArray bytes = jpegBytes(Qt::red, {8, 8});
+    for (int i = 1; i <= count; ++i)
+        writeFile(m_dir.filePath(pattern.arg(i, 4, 10, QLatin1Char('0'))), bytes);
+}
+
+} // namespace vk::test
