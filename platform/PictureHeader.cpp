@@ -81,7 +81,10 @@ private:
 
 quint16 be16(const uchar* p) { return quint16((p[0] << 8) | p[1]); }
 quint16 le16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar* p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
+quint32 le32(const uchar* p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
 
 qint64 divUp(qint64 a, qint64 b) { return (a + b - 1) / b; }
 

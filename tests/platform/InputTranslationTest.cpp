@@ -27,6 +27,11 @@ const Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
 constexpr QEvent::Type Press = QEvent::KeyPress;
 constexpr QEvent::Type Release = QEvent::KeyRelease;
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class KeyTranslation : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTranslation, GivesCodeShiftAndCharacter)
@@ -51,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltGrTypesItsCharacter", Press, Qt::Key_At, Ctrl | Alt, "@", 0, 6, '@'},
         KeyCase{"CtrlAlonePressed", Press, Qt::Key_Control, None, "", 17, 2, 0},
         KeyCase{"CtrlAloneReleased", Release, Qt::Key_Control, Ctrl, "", 17, 0, 0},
+        // Window systems differ in whether the event already carries the key's own bit.
+        KeyCase{"CtrlAlonePressedReportingCtrl", Press, Qt::Key_Control, Ctrl, "", 17, 2, 0},
+        KeyCase{"CtrlAloneReleasedReportingNone", Release, Qt::Key_Control, None, "", 17, 0, 0},
         KeyCase{"ShiftAlonePressed", Press, Qt::Key_Shift, None, "", 16, 1, 0},
         KeyCase{"AltPressedWithCtrlHeld", Press, Qt::Key_Alt, Ctrl, "", 18, 6, 0},
         KeyCase{"Digit7", Press, Qt::Key_7, None, "7", 55, 0, '7'},

@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -146,8 +145,9 @@ QByteArray withExifOrientation(const QByteArray& jpegBytes, int orientation)
 }
 
 // The frame and first scan header of a JPEG of any declared size, with a few bytes of data:
-// what a hostile file needs to make a decoder allocate for its declared size.
-QByteArray jpegHeaderOnly(int width, int height, bool progressive)
+// what a hostile file needs to make a decoder allocate for its declared size. A first scan
+// that leaves components out is followed by more scans, progressive or not.
+QByteArray jpegHeaderOnly(int width, int height, bool progressive, bool firstScanHasAll = true)
 {
     QByteArray out("\xFF\xD8", 2);
     out.append("\xFF\xDB", 2);
@@ -163,13 +163,15 @@ QByteArray jpegHeaderOnly(int width, int height, bool progressive)
     out.append(char(3));
     out.append("\x01\x22\x00\x02\x11\x00\x03\x11\x00", 9);
     out.append("\xFF\xDA", 2);
-    if (progressive) { // a DC scan of the first component
+    if (!firstScanHasAll) {
         appendBe16(out, 8);
-        out.append("\x01\x01\x00\x00\x00\x00", 6);
+        out.append("\x01\x01\x00", 3);
     } else {
         appendBe16(out, 12);
-        out.append("\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 10);
+        out.append("\x03\x01\x00\x02\x11\x03\x11", 7);
     }
+    // The spectral range: DC alone for a progressive first scan, all 64 for a sequential one.
+    out.append(progressive ? "\x00\x00\x00" : "\x00\x3F\x00", 3);
     out.append(QByteArray(200, char(0x55)));
     out.append("\xFF\xD9", 2);
     return out;
@@ -332,6 +334,8 @@ TEST_F(PictureLoadingTest, HeaderSniffsContentAndLeavesThePositionAlone)
         {"jpeg behind a 60 KiB segment", withSegment(jpeg(image), 0xE2, QByteArray(60000, 'x')),
          PictureFormat::Jpeg, {64, 48}, false},
         {"huge progressive header", jpegHeaderOnly(40000, 30000, true), PictureFormat::Jpeg, {40000, 30000}, true},
+        {"sequential jpeg in one scan per component", jpegHeaderOnly(300, 200, false, false), PictureFormat::Jpeg,
+         {300, 200}, true},
         {"bottom-up bmp", bmp(image), PictureFormat::Bmp, {64, 48}, false},
         {"top-down bmp", bmp(image, true), PictureFormat::Bmp, {64, 48}, false},
         {"gif", solidGif({30, 20}, Qt::red), PictureFormat::Gif, {30, 20}, false},
@@ -400,8 +404,8 @@ TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
         const char* name;
         QString fileName;
         QByteArray bytes;
-        int error;            // from load, Loads when it loads
-        QColor rendered;      // invalid: render must give a null image
+        int error;       // from load, Loads when it loads
+        QColor rendered; // invalid: render must give a null image
     };
     const QList<Case> cases = {
         {"zero-byte file", "empty.jpg", {}, AutomationError::InvalidPicture, {}},
@@ -410,9 +414,12 @@ TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
         {"jpeg with a zero width", "zero.jpg", zeroWidth, AutomationError::InvalidPicture, {}},
         {"progressive jpeg declaring 40000x40000", "bomb.jpg", jpegHeaderOnly(40000, 40000, true),
          AutomationError::InvalidPicture, {}},
+        {"sequential jpeg in separate scans declaring 40000x40000", "scans.jpg",
+         jpegHeaderOnly(40000, 40000, false, false), AutomationError::InvalidPicture, {}},
         {"bmp declaring 12000x12000", "bomb.bmp", bmp({}, false, {12000, 12000}), AutomationError::InvalidPicture, {}},
         {"jpeg named .bmp", "photo.bmp", goodJpeg, Loads, QColor(200, 40, 40)},
         {"jpeg", "photo.jpg", goodJpeg, Loads, QColor(200, 40, 40)},
+        {"jpeg followed by other data", "motion.jpg", goodJpeg + QByteArray(9000, 'z'), Loads, QColor(200, 40, 40)},
         {"progressive jpeg", "progressive.jpg", jpeg(solid(QSize(96, 64), QColor(200, 40, 40)), true), Loads,
          QColor(200, 40, 40)},
         {"bmp", "picture.bmp", goodBmp, Loads, QColor(0, 160, 0)},
@@ -431,8 +438,6 @@ TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = write(c.fileName, c.bytes);
-        QElapsedTimer clock;
-        clock.start();
         ASSERT_EQ(loadError(path), c.error);
         if (c.error != Loads)
             continue;
@@ -519,7 +524,10 @@ TEST_F(PictureLoadingTest, RenderStretchesToExactlyTheRequestedPixels)
         const Picture loaded = Picture::load(path);
         EXPECT_EQ(loaded.size(), QSize(200, 100));
         for (const QSize& size : sizes) {
-            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3").arg(QFileInfo(path).fileName()).arg(size.width()).arg(size.height())));
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1 at %2x%3")
+                                        .arg(QFileInfo(path).fileName())
+                                        .arg(size.width())
+                                        .arg(size.height())));
             const QImage image = loaded.render(size);
             ASSERT_FALSE(image.isNull());
             EXPECT_EQ(image.size(), size);
@@ -552,8 +560,8 @@ TEST_F(PictureLoadingTest, ExifOrientationTurnsThePictureAndKeepsTheRequestedSiz
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        const Picture picture =
-            Picture::load(write(QStringLiteral("o%1.jpg").arg(c.orientation), withExifOrientation(stored, c.orientation)));
+        const QString name = QStringLiteral("o%1.jpg").arg(c.orientation);
+        const Picture picture = Picture::load(write(name, withExifOrientation(stored, c.orientation)));
         EXPECT_EQ(picture.size(), c.displayed);
         for (const QSize& size : {c.displayed * 4, QSize(133, 120), QSize(90, 200)}) {
             const QImage image = picture.render(size);

@@ -611,6 +611,17 @@ protected:
 
 TEST_F(TabContainerTest, ClickReportsThePreviousTab)
 {
+    // Creating and removing tabs selects without a previous tab: no Click.
+    TabContainer fresh(host.get());
+    int freshClicks = 0;
+    QObject::connect(&fresh, &TabContainer::Click, &fresh, [&freshClicks](int) { ++freshClicks; });
+    fresh.setTabCount(2);
+    EXPECT_EQ(fresh.Tab(), 0);
+    fresh.setTabCount(0);
+    EXPECT_EQ(fresh.Tab(), -1);
+    fresh.setTabCount(1);
+    EXPECT_EQ(freshClicks, 0);
+
     EXPECT_EQ(tabs->tabCount(), 3);
     EXPECT_EQ(tabs->Tab(), 0);
     tabs->setTab(2);

@@ -84,8 +84,10 @@ QString PictureFolder::addNativeName(const QByteArray& name, const QByteArray& c
 void PictureFolder::addJpegs(int count, const QString& pattern)
 {
     const QByteArray bytes = jpegBytes(Qt::red, {8, 8});
+    // Numbers padded to one width, so name order is number order.
+    const int width = qMax(4, int(QString::number(count).size()));
     for (int i = 1; i <= count; ++i)
-        writeFile(m_dir.filePath(pattern.arg(i, 4, 10, QLatin1Char('0'))), bytes);
+        writeFile(m_dir.filePath(pattern.arg(i, width, 10, QLatin1Char('0'))), bytes);
 }
 
 } // namespace vk::test
