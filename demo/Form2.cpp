@@ -27,10 +27,13 @@ Form2::Form2(QSettings& settings, QWidget* parent) : QMainWindow(parent), m_sett
     m_report = new QLabel(this);
     statusBar()->addWidget(m_report, 1);
 
-    // The demo's saved settings: silent, only the Thumbnails tab, no thumbnail menu.
+    // The demo's first settings: silent, only the Thumbnails tab, no thumbnail menu; the
+    // magnifier and slide-show switches on, so the toolbar shows.
     if (!m_settings.childGroups().contains(SettingsGroup)) {
         m_settings.beginGroup(SettingsGroup);
         m_settings.setValue(QStringLiteral("sounds"), false);
+        m_settings.setValue(QStringLiteral("zoom"), true);
+        m_settings.setValue(QStringLiteral("slideshowmode"), true);
         m_settings.setValue(QStringLiteral("menuthumbnail"), false);
         m_settings.setValue(QStringLiteral("tabthumbnailscaption"), QString());
         m_settings.setValue(QStringLiteral("tabfilescaption"), QString());
