@@ -186,41 +186,34 @@ void ctlThumbViewA::showEvent(QShowEvent* event)
         m_layout->run();
 }
 
-bool ctlThumbViewA::backgroundMouse(QMouseEvent* event, short& button, short& shift, float& x, float& y) const
+bool ctlThumbViewA::isOwnBackground(const QMouseEvent* event) const
 {
-    // Only the control's own background: input on a part goes to that part.
-    if (childAt(event->position().toPoint()))
-        return false;
-    button = event->type() == QEvent::MouseMove ? buttonMaskFor(event->buttons()) : buttonFor(event->button());
-    shift = shiftMaskFor(event->modifiers());
-    const QPointF p = pointInTwips(event->position());
-    x = float(p.x());
-    y = float(p.y());
-    return true;
+    // Input on a part goes to that part.
+    return !childAt(event->position().toPoint());
 }
 
 void ctlThumbViewA::mousePressEvent(QMouseEvent* event)
 {
-    short button = 0, shift = 0;
-    float x = 0, y = 0;
-    if (backgroundMouse(event, button, shift, x, y))
-        emit MouseDown(button, shift, x, y);
+    if (!isOwnBackground(event))
+        return;
+    MouseArguments a = mouseArguments(*event);
+    emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void ctlThumbViewA::mouseMoveEvent(QMouseEvent* event)
 {
-    short button = 0, shift = 0;
-    float x = 0, y = 0;
-    if (backgroundMouse(event, button, shift, x, y))
-        emit MouseMove(button, shift, x, y);
+    if (!isOwnBackground(event))
+        return;
+    MouseArguments a = mouseArguments(*event);
+    emit MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void ctlThumbViewA::mouseReleaseEvent(QMouseEvent* event)
 {
-    short button = 0, shift = 0;
-    float x = 0, y = 0;
-    if (backgroundMouse(event, button, shift, x, y))
-        emit MouseUp(button, shift, x, y);
+    if (!isOwnBackground(event))
+        return;
+    MouseArguments a = mouseArguments(*event);
+    emit MouseUp(a.button, a.shift, a.x, a.y);
 }
 
 void ctlThumbViewA::paintEvent(QPaintEvent*)

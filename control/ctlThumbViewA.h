@@ -175,7 +175,7 @@ private:
         field = value;
         announce(key);
     }
-    bool backgroundMouse(QMouseEvent* event, short& button, short& shift, float& x, float& y) const;
+    bool isOwnBackground(const QMouseEvent* event) const;
 
     std::unique_ptr<vk::ControlContext> m_context;
     std::unique_ptr<vk::FolderScanner> m_scanner;

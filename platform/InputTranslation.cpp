@@ -144,4 +144,15 @@ Qt::Key qtKeyFor(short keyCode)
     return Qt::Key_unknown;
 }
 
+MouseArguments mouseArguments(const QMouseEvent& event)
+{
+    MouseArguments a;
+    a.button = event.type() == QEvent::MouseMove ? buttonMaskFor(event.buttons()) : buttonFor(event.button());
+    a.shift = shiftMaskFor(event.modifiers());
+    const QPointF at = pointInTwips(event.position());
+    a.x = float(at.x());
+    a.y = float(at.y());
+    return a;
+}
+
 } // namespace vk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointF>
 
 namespace vk {
@@ -29,6 +30,16 @@ short buttonMaskFor(Qt::MouseButtons b);
 short buttonFor(Qt::MouseButton b);
 
 QPointF pointInTwips(const QPointF& pixels);
+
+// The arguments a part reports for a mouse event: the button (for a move, the buttons held),
+// the shift mask and the position in twips.
+struct MouseArguments {
+    short button = 0;
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+};
+MouseArguments mouseArguments(const QMouseEvent& event);
 
 // The Qt key that produces a key code (the keypad codes give the digit keys; the keypad
 // modifier is the caller's); Qt::Key_unknown for a code no key produces.

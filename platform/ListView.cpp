@@ -125,13 +125,8 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            short button = buttonFor(e->button());
-            short shift = shiftMaskFor(e->modifiers());
-            const QPointF p = pointInTwips(e->position());
-            float x = float(p.x());
-            float y = float(p.y());
-            emit MouseDown(button, shift, x, y);
+            MouseArguments a = mouseArguments(*static_cast<QMouseEvent*>(event));
+            emit MouseDown(a.button, a.shift, a.x, a.y);
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             emit DblClick();
         }

@@ -143,38 +143,26 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
         m_leftPressed = true;
         m_doubleClicked = false;
     }
-    short button = buttonFor(event->button());
-    short shift = shiftMaskFor(event->modifiers());
-    const QPointF at = pointInTwips(event->position());
-    float x = float(at.x());
-    float y = float(at.y());
-    emit MouseDown(button, shift, x, y);
+    MouseArguments a = mouseArguments(*event);
+    emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    short button = buttonMaskFor(event->buttons());
-    short shift = shiftMaskFor(event->modifiers());
-    const QPointF at = pointInTwips(event->position());
-    float x = float(at.x());
-    float y = float(at.y());
-    emit MouseMove(button, shift, x, y);
+    MouseArguments a = mouseArguments(*event);
+    emit MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    short button = buttonFor(event->button());
-    short shift = shiftMaskFor(event->modifiers());
-    const QPointF at = pointInTwips(event->position());
-    float x = float(at.x());
-    float y = float(at.y());
+    MouseArguments a = mouseArguments(*event);
     const bool clicked = event->button() == Qt::LeftButton && m_leftPressed && !m_doubleClicked
                          && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         m_leftPressed = false;
         m_doubleClicked = false;
     }
-    emit MouseUp(button, shift, x, y);
+    emit MouseUp(a.button, a.shift, a.x, a.y);
     if (clicked)
         emit Click();
 }
