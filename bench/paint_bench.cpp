@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: MIT
+// Painting one full page of 25 large pictures: the control's ShowPage against a naive full
+// decode with smooth scaling, against vipsthumbnail run with the control's parallelism, and,
+// for JPEG, against djpeg's 1/8 decode as the practical floor. Prints figures; asserts nothing.
+#include "bench/BenchSupport.h"
+#include "catalogue/PageLayout.h"
+#include "catalogue/PageNavigator.h"
+#include "control/ControlContext.h"
+#include "control/ctlThumbViewA.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureDecodePool.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int PageSize = vk::ThumbsPerPage;
+constexpr QSize JpegSize(4000, 3000);
+constexpr QSize BmpSize(1600, 1200);
+constexpr QSize NaiveCell(133, 120);
+constexpr int JpegQuality = 90;
+constexpr int Warmups = 1;
+constexpr int Runs = 5;
+// A naive page takes seconds; the files are already cached and the decoders loaded by then.
+constexpr int NaiveWarmups = 0;
+constexpr int NaiveRuns = 3;
+
+// Soft colour fields that differ per picture, a wavy mid-frequency texture and per-pixel
+// grain: enough detail that the encoder cannot shrink it far below a real photo's size.
+QImage photoLike(QSize size, int seed)
+{
+    const int w = size.width();
+    const int h = size.height();
+    constexpr double Tau = 2 * std::numbers::pi;
+    const double phase = seed * 0.9;
+    const auto columns = static_cast<size_t>(w);
+    const auto rows = static_cast<size_t>(h);
+    std::vector<double> redX(columns), greenX(columns), blueX(columns);
+    std::vector<double> redY(rows), greenY(rows), blueY(rows);
+    for (int x = 0; x < w; ++x) {
+        const double fx = double(x) / w;
+        redX[size_t(x)] = 70 * std::sin(Tau * 0.8 * fx + phase);
+        greenX[size_t(x)] = std::cos(Tau * 1.3 * fx + phase * 0.5);
+        blueX[size_t(x)] = 60 * fx;
+    }
+    for (int y = 0; y < h; ++y) {
+        const double fy = double(y) / h;
+        redY[size_t(y)] = 40 * std::cos(Tau * 0.6 * fy + phase);
+        greenY[size_t(y)] = 80 * std::sin(Tau * 0.9 * fy + 1.0);
+        blueY[size_t(y)] = 50 * std::sin(Tau * 1.7 * fy + phase);
+    }
+    // The texture: one wave along x whose phase drifts with y, read from a table.
+    const int period = 96;
+    std::vector<int> wave(size_t(w + 2 * period));
+    for (size_t i = 0; i < wave.size(); ++i)
+        wave[i] = int(std::lround(14 * std::sin(Tau * double(i) / period)));
+    const auto clamp = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
+
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = quint32(seed) * 2654435761u + 12345u;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int shift = int(std::lround(period * (1 + std::sin(Tau * 3.0 * y / h + phase)))) % (2 * period);
+        for (int x = 0; x < w; ++x) {
+            // xorshift32: cheap grain, different per picture and per pixel.
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grainR = int(state & 0xF) - 8;
+            const int grainG = int((state >> 8) & 0xF) - 8;
+            const int grainB = int((state >> 16) & 0xF) - 8;
+            const int texture = wave[size_t(x + shift)];
+            const int r = int(130 + redX[size_t(x)] + redY[size_t(y)]) + texture;
+            const int g = int(120 + greenX[size_t(x)] * greenY[size_t(y)]) + texture / 2;
+            const int b = int(90 + blueX[size_t(x)] + blueY[size_t(y)]) - texture / 2;
+            line[x] = qRgb(clamp(r + grainR), clamp(g + grainG), clamp(b + grainB));
+        }
+    }
+    return image;
+}
+
+struct Format {
+    const char* name;
+    const char* extension;
+    const char* writerFormat;
+    QSize size;
+    bool hasFloor; // djpeg decodes JPEG only
+    QStringList files;
+};
+
+QString fileName(const Format& format, int index)
+{
+    return QStringLiteral("photo%1.%2").arg(index, 2, 10, QLatin1Char('0')).arg(QLatin1String(format.extension));
+}
+
+// The bits per pixel in a BMP file's header, to show the files are the 24-bit kind.
+int bmpBitCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(30);
+    if (header.size() < 30 || !header.startsWith("BM"))
+        return -1;
+    return quint8(header[28]) | (quint8(header[29]) << 8);
+}
+
+// A cell that shows a picture has many colours; a cleared one has its back colour only.
+int paintedCells(vk::ConstituentParts& parts)
+{
+    int painted = 0;
+    for (int k = 1; k <= PageSize; ++k) {
+        const vk::PictureBox* cell = parts.picThumbNail[size_t(k)];
+        if (!cell || cell->surface().isNull())
+            continue;
+        const QImage& surface = cell->surface();
+        const QRgb first = surface.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < surface.height() && !varied; y += 7)
+            for (int x = 0; x < surface.width() && !varied; x += 7)
+                varied = surface.pixel(x, y) != first;
+        painted += varied ? 1 : 0;
+    }
+    return painted;
+}
+
+QList<QStringList> argumentsPerFile(const QStringList& before, const QStringList& files, const QStringList& after = {})
+{
+    QList<QStringList> lists;
+    for (const QString& file : files)
+        lists.append(before + QStringList {file} + after);
+    return lists;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    vk::bench::useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+
+    QTemporaryDir jpegDir;
+    QTemporaryDir bmpDir;
+    QTemporaryDir thumbDir;
+    if (!jpegDir.isValid() || !bmpDir.isValid() || !thumbDir.isValid()) {
+        std::fprintf(stderr, "paint_bench: no temporary folder\n");
+        return 1;
+    }
+    QList<Format> formats {
+        {"jpeg", "jpg", "jpeg", JpegSize, true, {}},
+        {"bmp", "bmp", "bmp", BmpSize, false, {}},
+    };
+    const QString folders[] = {jpegDir.path(), bmpDir.path()};
+
+    struct Job {
+        QString path;
+        const char* writerFormat;
+        QSize size;
+        int seed;
+    };
+    QList<Job> jobs;
+    for (qsizetype f = 0; f < formats.size(); ++f) {
+        for (int i = 0; i < PageSize; ++i) {
+            const QString path = folders[f] + QLatin1Char('/') + fileName(formats[f], i);
+            formats[f].files.append(path);
+            jobs.append({path, formats[f].writerFormat, formats[f].size, int(f) * 100 + i});
+        }
+    }
+    QElapsedTimer setup;
+    setup.start();
+    QtConcurrent::blockingMap(jobs, [](const Job& job) {
+        QImageWriter writer(job.path, job.writerFormat);
+        writer.setQuality(JpegQuality);
+        writer.write(photoLike(job.size, job.seed));
+    });
+    for (const Format& format : formats) {
+        qint64 bytes = 0;
+        for (const QString& file : format.files)
+            bytes += QFileInfo(file).size();
+        std::printf("files %s: %d of %dx%d, %.2f MB each on average", format.name, PageSize, format.size.width(),
+                    format.size.height(), double(bytes) / PageSize / 1e6);
+        if (!format.hasFloor)
+            std::printf(", %d bits per pixel", bmpBitCount(format.files.first()));
+        std::printf("\n");
+    }
+    std::printf("files made in %.0f ms\n", vk::bench::elapsedMs(setup));
+
+    const int threads = vk::PictureDecodePool::shared().threadCount();
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    // One worker per vips process, so that the parallelism is the processes' alone, as the
+    // control's is its thread count.
+    qputenv("VIPS_CONCURRENCY", "1");
+
+    ctlThumbViewA c;
+    c.InitProperties();
+    c.show();
+    vk::ControlContext& context = c.context();
+
+    for (qsizetype f = 0; f < formats.size(); ++f) {
+        const Format& format = formats[f];
+        c.setPath(folders[f]);
+        const qint32 catalogued = c.Count().value<qint32>();
+
+        // Each call starts from an idle control: the screen update the last call left
+        // pending is not charged to the next one.
+        const vk::bench::Timing control = vk::bench::bestOf(Warmups, Runs, [&] {
+            QCoreApplication::processEvents();
+            qint32 page = 1;
+            QElapsedTimer timer;
+            timer.start();
+            context.navigator->ShowPage(page);
+            return vk::bench::elapsedMs(timer);
+        });
+        const int painted = paintedCells(context.parts);
+
+        // The decodes alone, at the cells' own sizes, to show what ShowPage adds to them.
+        QList<vk::PictureDecodePool::Request> requests;
+        for (int k = 1; k <= PageSize && k <= format.files.size(); ++k)
+            requests.append({format.files[k - 1], context.parts.picThumbNail[size_t(k)]->surfacePixels()});
+        const vk::bench::Timing pool = vk::bench::bestOf(Warmups, Runs, [&] {
+            QElapsedTimer timer;
+            timer.start();
+            int decoded = 0;
+            for (QFuture<QImage>& future : vk::PictureDecodePool::shared().start(requests))
+                decoded += future.result().isNull() ? 0 : 1;
+            return decoded == requests.size() ? vk::bench::elapsedMs(timer) : -1.0;
+        });
+
+        const vk::bench::Timing naive = vk::bench::bestOf(NaiveWarmups, NaiveRuns, [&] {
+            QElapsedTimer timer;
+            timer.start();
+            int scaled = 0;
+            for (const QString& file : format.files) {
+                const QImage cell = QImage(file).scaled(NaiveCell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaled += cell.size() == NaiveCell ? 1 : 0;
+            }
+            return scaled == PageSize ? vk::bench::elapsedMs(timer) : -1.0;
+        });
+
+        vk::bench::Timing vipsTiming;
+        if (!vips.isEmpty()) {
+            const QString output = thumbDir.filePath(QStringLiteral("%s.jpg"));
+            const QList<QStringList> arguments = argumentsPerFile(
+                {QStringLiteral("-s"), QStringLiteral("133x120!"), QStringLiteral("-o"), output}, format.files);
+            vipsTiming = vk::bench::bestOf(Warmups, Runs, [&] {
+                return vk::bench::runProcessPool(vips, arguments, threads);
+            });
+        }
+        vk::bench::Timing floorTiming;
+        if (format.hasFloor && !djpeg.isEmpty()) {
+            const QList<QStringList> arguments = argumentsPerFile({QStringLiteral("-scale"), QStringLiteral("1/8")},
+                                                                  format.files);
+            floorTiming = vk::bench::bestOf(Warmups, Runs, [&] {
+                return vk::bench::runProcessPool(djpeg, arguments, threads);
+            });
+        }
+
+        using vk::bench::msText;
+        using vk::bench::ratioText;
+        QByteArray line = QByteArray("paint ") + format.name + ": control " + msText(control.best) + " ms ("
+            + QByteArray::number(threads) + " threads), naive " + msText(naive.best) + " ms";
+        if (!vips.isEmpty())
+            line += ", vipsthumbnail " + msText(vipsTiming.best) + " ms";
+        if (format.hasFloor && !djpeg.isEmpty())
+            line += ", floor " + msText(floorTiming.best) + " ms";
+        line += ", ratio-naive " + ratioText(naive.best, control.best);
+        if (!vips.isEmpty())
+            line += ", ratio-vips " + ratioText(vipsTiming.best, control.best);
+        if (format.hasFloor && !djpeg.isEmpty())
+            line += ", ratio-floor " + ratioText(control.best, floorTiming.best);
+        std::printf("%s\n", line.constData());
+
+        const QSize cellPixels = context.parts.picThumbNail[1]->surfacePixels();
+        const auto spread = [](const char* what, const vk::bench::Timing& timing) {
+            return QByteArray(", ") + what + ' ' + msText(timing.best) + '-' + msText(timing.worst) + " ms";
+        };
+        QByteArray detail = QByteArray("detail ") + format.name + ": catalogued " + QByteArray::number(catalogued)
+            + ", cells painted " + QByteArray::number(painted) + " of " + QByteArray::number(PageSize) + " at "
+            + QByteArray::number(cellPixels.width()) + 'x' + QByteArray::number(cellPixels.height()) + " px (best-worst)"
+            + spread("ShowPage", control) + spread("decode pool alone", pool) + spread("naive", naive);
+        if (!vips.isEmpty())
+            detail += spread("vipsthumbnail", vipsTiming);
+        if (format.hasFloor && !djpeg.isEmpty())
+            detail += spread("floor", floorTiming);
+        std::printf("%s\n", detail.constData());
+        std::fflush(stdout);
+    }
+    std::printf("runs: best of %d after %d warm-up (naive: best of %d); vipsthumbnail and djpeg %d processes at a "
+                "time, VIPS_CONCURRENCY=1\n",
+                Runs, Warmups, NaiveRuns, threads);
+    std::fflush(stdout);
+    return 0;
+}
