@@ -10,15 +10,6 @@ QString catalogueKey(qint32 index) { return QLatin1String("KEY") + QString::numb
 
 qint32 catalogueIndexFromKey(const QString& key) { return toLong(key.mid(3)); }
 
-QString sizeText(qint64 bytes)
-{
-    qint64 kb = bytes / 1024;
-    const qint64 rest = bytes % 1024;
-    if (rest > 512 || (rest == 512 && (kb & 1)))
-        ++kb;
-    return QString::number(kb) + QLatin1String(" KB");
-}
-
 ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index)
 {
     // Attributes first: a file that vanished fails here, before any row is added.
@@ -30,9 +21,9 @@ ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index)
     item->setSubItemDate(1, created);
     item->setSubItemDate(2, modified);
     item->setSubItemDate(3, accessed);
-    item->setSubItem(4, sizeText(size));
+    item->setSubItemKilobytes(4, size);
     item->setSubItem(5, file.Type());
-    item->setSubItem(6, QString::number(index));
+    item->setSubItemNumber(6, index);
     return item;
 }
 

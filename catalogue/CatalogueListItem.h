@@ -14,8 +14,6 @@ class ListItem;
 QString catalogueKey(qint32 index);
 // The catalogue index a list item's key names: everything after its first three characters.
 qint32 catalogueIndexFromKey(const QString& key);
-// A size in bytes as the lists show it: kilobytes rounded half to even, then " KB".
-QString sizeText(qint64 bytes);
 // Adds the seven-column row of the catalogue lists ("File Name", "Created", "Modified",
 // "Accessed", "Size", "Type", "Tag") for picture `index`. Reads the file's attributes.
 ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index);

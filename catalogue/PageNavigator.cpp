@@ -79,6 +79,7 @@ void PageNavigator::UpdateStatusLine() { m_context.parts.StatusBar1->setPanelTex
 void PageNavigator::NavigatorClick(qint16 index)
 {
     ControlState& s = m_context.state;
+    const qint32 shownPage = s.CurrentPage;
     if (index == 0) {
         if (s.CurrentPage > 1)
             --s.CurrentPage;
@@ -91,7 +92,9 @@ void PageNavigator::NavigatorClick(qint16 index)
     try {
         ShowPage(s.CurrentPage);
     } catch (const AutomationError&) {
-        // A host's page number whose range does not fit: the page stays as it was.
+        // A host's page number whose range does not fit: the page stays as it was, and so
+        // does CurrentPage, which the handler had already changed through the reference.
+        s.CurrentPage = shownPage;
         return;
     }
     m_context.parts.txtGoToPage->setText(QString::number(s.CurrentPage));

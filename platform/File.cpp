@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vk {
 
@@ -15,10 +16,19 @@ namespace {
 qint64 msecs(const statx_timestamp& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
 } // namespace
 
-File::File(QString folderPath, QString name)
-    : m_name(std::move(name)), m_type(fileTypeText(m_name))
+DirectoryHandle::~DirectoryHandle()
 {
-    m_path = folderPath.endsWith(QLatin1Char('/')) ? folderPath + m_name : folderPath + QLatin1Char('/') + m_name;
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+File::File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle> directory)
+    : m_name(std::move(name)), m_type(fileTypeText(m_name)), m_directory(std::move(directory))
+{
+    if (folderPath.endsWith(QLatin1Char('/')))
+        m_path = folderPath + m_name;
+    else
+        m_path = folderPath + QLatin1Char('/') + m_name;
 }
 
 QByteArray File::nativePath() const { return NativePath::encode(m_path); }
@@ -28,8 +38,10 @@ const File::Attributes& File::attributes() const
     if (m_statted)
         return m_attributes;
     struct statx sx {};
-    const QByteArray path = nativePath();
-    if (statx(AT_FDCWD, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+    const std::shared_ptr<const DirectoryHandle> directory = m_directory.lock();
+    const QByteArray path = directory ? NativePath::encode(m_name) : nativePath();
+    const int base = directory ? directory->fd() : AT_FDCWD;
+    if (statx(base, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
         const int error = errno;
         if (error == EACCES)
             throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(m_path));

@@ -6,15 +6,30 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <memory>
 
 namespace vk {
+
+// An open folder that the files listed from it stat against while it lives, so each stat
+// skips the walk along the folder's path.
+class DirectoryHandle {
+public:
+    explicit DirectoryHandle(int fd) : m_fd(fd) {}
+    ~DirectoryHandle();
+    DirectoryHandle(const DirectoryHandle&) = delete;
+    DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
 
 // One regular file of a folder listing, shared by reference between the catalogue, the lists
 // and the host. Name, path and type are known from the listing; size and dates are read with
 // one stat the first time any of them is asked for, so files nobody looks at cost no stat.
 class File {
 public:
-    File(QString folderPath, QString name);
+    File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle> directory = {});
 
     const QString& Name() const { return m_name; }
     const QString& Path() const { return m_path; }   // also the object's default value
@@ -44,6 +59,7 @@ private:
     QString m_name;
     QString m_path;
     QString m_type;
+    std::weak_ptr<const DirectoryHandle> m_directory;
     mutable Attributes m_attributes;
     mutable bool m_statted = false;
 };

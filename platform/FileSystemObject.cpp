@@ -5,6 +5,7 @@
 #include "platform/NativePath.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +18,6 @@ namespace vk {
 namespace {
 
 struct Entry {
-    QByteArray bytes;
     QString name;
     QString upper;
 };
@@ -43,12 +43,12 @@ QString withoutTrailingSlash(const QString& path)
 
 } // namespace
 
-bool folderNameLess(const QString& upperA, const QByteArray& bytesA, const QString& upperB, const QByteArray& bytesB)
+bool folderNameLess(const QString& upperA, const QString& nameA, const QString& upperB, const QString& nameB)
 {
     const int c = QStringView(upperA).compare(QStringView(upperB), Qt::CaseSensitive);
     if (c != 0)
         return c < 0;
-    return bytesA < bytesB;
+    return nameA < nameB;
 }
 
 FolderPtr FileSystemObject::GetFolder(const QString& path) const
@@ -64,10 +64,14 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
             throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(path));
         throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
     }
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(fd), &closedir);
+    // The listing reads through a duplicate; the original stays open for the files' stats.
+    auto directory = std::make_shared<const DirectoryHandle>(fd);
+    const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(listingFd >= 0 ? fdopendir(listingFd) : nullptr, &closedir);
     if (!dir) {
-        ::close(fd);
-        throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
+        if (listingFd >= 0)
+            ::close(listingFd);
+        throw AutomationError(AutomationError::PathFileAccessError, QStringLiteral("Path/File access error: %1").arg(path));
     }
 
     std::vector<Entry> entries;
@@ -85,20 +89,19 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
         if (!isRegularEntry(dirfd(dir.get()), d))
             continue;
         Entry e;
-        e.bytes = QByteArray(d->d_name);
-        e.name = NativePath::decode(e.bytes);
+        e.name = NativePath::decode(QByteArray::fromRawData(d->d_name, qsizetype(strlen(d->d_name))));
         e.upper = e.name.toUpper();
         entries.push_back(std::move(e));
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return folderNameLess(a.upper, a.bytes, b.upper, b.bytes);
+        return folderNameLess(a.upper, a.name, b.upper, b.name);
     });
 
     QList<FilePtr> files;
     files.reserve(qsizetype(entries.size()));
     for (Entry& e : entries)
-        files.append(FilePtr::create(folderPath, std::move(e.name)));
-    return FolderPtr::create(folderPath, std::move(files));
+        files.append(FilePtr::create(folderPath, std::move(e.name), directory));
+    return FolderPtr::create(folderPath, std::move(files), std::move(directory));
 }
 
 bool FileSystemObject::FileExists(const QString& path) const

@@ -14,7 +14,10 @@ namespace vk {
 // devices and dangling or looping links are not files and are never opened.
 class Folder {
 public:
-    Folder(QString path, QList<FilePtr> files) : m_path(std::move(path)), m_files(std::move(files)) {}
+    Folder(QString path, QList<FilePtr> files, std::shared_ptr<const DirectoryHandle> directory = {})
+        : m_path(std::move(path)), m_files(std::move(files)), m_directory(std::move(directory))
+    {
+    }
     const QString& Path() const { return m_path; }
     const QList<FilePtr>& Files() const { return m_files; }
     qsizetype Count() const { return m_files.size(); }
@@ -22,6 +25,7 @@ public:
 private:
     QString m_path;
     QList<FilePtr> m_files;
+    std::shared_ptr<const DirectoryHandle> m_directory; // open while the folder object lives
 };
 
 using FolderPtr = QSharedPointer<Folder>;
@@ -35,7 +39,7 @@ public:
 };
 
 // Orders names as the case-insensitive file systems list them: by their upper-case form,
-// code unit by code unit; names equal but for case keep a stable byte order.
-bool folderNameLess(const QString& upperA, const QByteArray& bytesA, const QString& upperB, const QByteArray& bytesB);
+// code unit by code unit; names equal but for case keep a stable order.
+bool folderNameLess(const QString& upperA, const QString& nameA, const QString& upperB, const QString& nameB);
 
 } // namespace vk

@@ -27,10 +27,13 @@ QString ListItem::SubItems(int index) const
     if (index > m_subItems.size())
         return {};
     const SubItem& s = m_subItems[index - 1];
-    if (s.pendingDate) {
-        s.text = generalDateText(s.stamp);
-        s.pendingDate = false;
+    switch (s.pending) {
+    case Pending::None: break;
+    case Pending::Date: s.text = generalDateText(s.value); break;
+    case Pending::Kilobytes: s.text = kilobytesText(s.value); break;
+    case Pending::Number: s.text = QString::number(s.value); break;
     }
+    s.pending = Pending::None;
     return s.text;
 }
 
@@ -47,17 +50,30 @@ void ListItem::setSubItem(int index, const QString& text)
 {
     SubItem& s = subItem(index);
     s.text = text;
-    s.pendingDate = false;
+    s.pending = Pending::None;
     m_owner->itemChanged(this);
 }
 
-void ListItem::setSubItemDate(int index, qint64 msecsSinceEpoch)
+void ListItem::setPending(int index, Pending kind, qint64 value)
 {
     SubItem& s = subItem(index);
     s.text.clear();
-    s.stamp = msecsSinceEpoch;
-    s.pendingDate = true;
+    s.value = value;
+    s.pending = kind;
     m_owner->itemChanged(this);
+}
+
+void ListItem::setSubItemDate(int index, qint64 msecsSinceEpoch) { setPending(index, Pending::Date, msecsSinceEpoch); }
+void ListItem::setSubItemKilobytes(int index, qint64 bytes) { setPending(index, Pending::Kilobytes, bytes); }
+void ListItem::setSubItemNumber(int index, qint64 number) { setPending(index, Pending::Number, number); }
+
+QString kilobytesText(qint64 bytes)
+{
+    qint64 kb = bytes / 1024;
+    const qint64 rest = bytes % 1024;
+    if (rest > 512 || (rest == 512 && (kb & 1)))
+        ++kb;
+    return QString::number(kb) + QLatin1String(" KB");
 }
 
 } // namespace vk

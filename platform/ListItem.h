@@ -9,8 +9,9 @@ namespace vk {
 class ListItems;
 
 // One row of a list view: a key unique in its list, the text of the first column and the
-// sub-item texts of the others (numbered from 1). A sub-item may hold a moment whose date text
-// is formatted only when somebody reads it, so long lists fill fast.
+// sub-item texts of the others (numbered from 1). A sub-item may hold a value whose text is
+// made only when somebody reads it (a moment's date text, a size in kilobytes, a number), so
+// long lists fill fast.
 class ListItem {
 public:
     ListItem(ListItems* owner, QString key, QString text);
@@ -24,6 +25,8 @@ public:
     QString SubItems(int index) const;
     void setSubItem(int index, const QString& text);
     void setSubItemDate(int index, qint64 msecsSinceEpoch);
+    void setSubItemKilobytes(int index, qint64 bytes);
+    void setSubItemNumber(int index, qint64 number);
     int subItemCount() const { return int(m_subItems.size()); }
 
     // The text of column `column` (0 is the item's own text).
@@ -31,12 +34,14 @@ public:
 
 private:
     friend class ListItems;
+    enum class Pending : quint8 { None, Date, Kilobytes, Number };
     struct SubItem {
         mutable QString text;
-        qint64 stamp = 0;
-        mutable bool pendingDate = false;
+        qint64 value = 0;
+        mutable Pending pending = Pending::None;
     };
     SubItem& subItem(int index);
+    void setPending(int index, Pending kind, qint64 value);
 
     ListItems* m_owner = nullptr;
     QString m_key;
@@ -44,5 +49,8 @@ private:
     QVarLengthArray<SubItem, 6> m_subItems;
     int m_position = 0; // 0-based, kept by the owner
 };
+
+// A size in bytes as lists show it: kilobytes rounded half to even, then " KB".
+QString kilobytesText(qint64 bytes);
 
 } // namespace vk

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/NativePath.h"
 
+#include <algorithm>
+
 namespace vk::NativePath {
 
 namespace {
@@ -31,6 +33,11 @@ int validSequenceLength(const unsigned char* p, qsizetype left, char32_t* out)
 
 QString decode(const QByteArray& bytes)
 {
+    // Most names are plain ASCII: one pass to check, one fast conversion.
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = begin + bytes.size();
+    if (std::all_of(begin, end, [](unsigned char c) { return c < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString out;
     out.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());

@@ -109,7 +109,7 @@ TEST(CatalogueText, SizesRoundHalvesToEven)
         {2560, "2 KB"}, {3584, "4 KB"}, {5000000000LL, "4882812 KB"}, {5000000512LL + 1024, "4882814 KB"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sizeText(c.bytes), QLatin1String(c.text)) << c.bytes;
+        EXPECT_EQ(kilobytesText(c.bytes), QLatin1String(c.text)) << c.bytes;
 }
 
 TEST(CatalogueText, OnlyTheThreeTypeTextsAreKept)
