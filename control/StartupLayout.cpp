@@ -107,8 +107,9 @@ void StartupLayout::CreateThumbCells()
             frame->setFillSolid(frameTemplate->FillSolid());
             frame->setVisible(false);
         }
-        frame->Move(cell->Left() - FrameMargin, cell->Top() - FrameMargin, cell->Width() + 2 * FrameMargin,
-                    cell->Height() + 2 * FrameMargin);
+        // From the cell's twips, not its pixel-rounded place, so the two roundings do not add up.
+        frame->Move(cellLeft(i) - FrameMargin, cellTop(i) - FrameMargin, cellTemplate->Width() + 2 * FrameMargin,
+                    cellTemplate->Height() + 2 * FrameMargin);
         // Frames and the focus mark lie behind the cells: only their band around a cell shows.
         frame->lower();
     }

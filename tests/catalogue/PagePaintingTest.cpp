@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/PageLayout.h"
+#include "catalogue/PageNavigator.h"
+#include "control/ControlContext.h"
+#include "control/ctlThumbViewA.h"
+#include "platform/OleColor.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/PictureFolder.h"
+
+#include <QFile>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vk {
+namespace {
+
+// Five colours far apart, so a cell that shows a neighbour's picture cannot pass for its own.
+const QColor Palette[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+
+QColor colourOf(int index) { return Palette[index % 5]; }
+
+QString nameOf(int index) { return QStringLiteral("pic%1.jpg").arg(index, 4, 10, QLatin1Char('0')); }
+
+// JPEG keeps a solid colour to within a few levels.
+bool near(QRgb actual, const QColor& expected)
+{
+    constexpr int Tolerance = 24;
+    return std::abs(qRed(actual) - expected.red()) <= Tolerance && std::abs(qGreen(actual) - expected.green()) <= Tolerance
+        && std::abs(qBlue(actual) - expected.blue()) <= Tolerance;
+}
+
+// The picture fills the whole cell: its corners and its centre all have the colour.
+::testing::AssertionResult filledWith(const PictureBox* cell, const QColor& colour)
+{
+    const QImage& s = cell->surface();
+    const QPoint probes[] = {{0, 0}, {s.width() - 1, 0}, {0, s.height() - 1}, {s.width() - 1, s.height() - 1},
+                             {s.width() / 2, s.height() / 2}};
+    for (const QPoint& at : probes) {
+        if (!near(s.pixel(at), colour))
+            return ::testing::AssertionFailure() << "pixel " << at.x() << "," << at.y() << " is "
+                                                 << QColor(s.pixel(at)).name().toStdString() << ", expected "
+                                                 << colour.name().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Nothing is drawn: every pixel is the cell's background.
+::testing::AssertionResult blank(const PictureBox* cell)
+{
+    const QImage& s = cell->surface();
+    const QRgb back = oleColor(cell->BackColor(), cell->palette()).rgb();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != back)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is painted";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult emptyCell(const PictureBox* cell)
+{
+    if (!cell->Tag().isEmpty() || !cell->ToolTipText().isEmpty())
+        return ::testing::AssertionFailure() << "tag '" << cell->Tag().toStdString() << "', tool tip '"
+                                             << cell->ToolTipText().toStdString() << "'";
+    return blank(cell);
+}
+
+// A shown control on a folder of `pictures` coloured JPEGs (picture i in colourOf(i)) and
+// `others` files that are not pictures, which take catalogue room but no entry.
+class PagePainting : public ::testing::Test {
+protected:
+    void open(int pictures, int others = 0)
+    {
+        for (int i = 1; i <= pictures; ++i)
+            folder.addJpeg(nameOf(i), colourOf(i), {8, 8});
+        for (int i = 1; i <= others; ++i)
+            folder.addFile(QStringLiteral("note%1.txt").arg(i), "text");
+        control.InitProperties();
+        control.show();
+        control.setPath(folder.path());
+    }
+    void showPage(qint32 page) { control.context().navigator->ShowPage(page); }
+    PictureBox* cell(int k) { return control.context().parts.picThumbNail[size_t(k)]; }
+    QString panel1() { return control.context().parts.StatusBar1->panelText(1); }
+
+    test::FakeServices fakes;
+    test::PictureFolder folder;
+    ctlThumbViewA control;
+};
+
+struct PaintCase {
+    const char* name;
+    int pictures;
+    int others;
+    qint32 page;
+    int firstIndex;   // catalogue index in cell 1
+    int paintedCells; // cells 1 to this show pictures, the rest are empty
+};
+
+void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
+
+class PagePaintingCases : public PagePainting, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(PagePaintingCases, CellsShowTheirIndicesFromFirstThumbAndTheRestAreEmpty)
+{
+    const PaintCase& k = GetParam();
+    open(k.pictures, k.others);
+    // Every cell holds something from page 1 first, so the empty ones prove the clearing.
+    for (int i = 1; i <= ThumbsPerPage; ++i) {
+        QImage black(2, 2, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        cell(i)->PaintPicture(black, 0, 0, cell(i)->ScaleWidth(), cell(i)->ScaleHeight());
+        cell(i)->setTag(QStringLiteral("stale"));
+        cell(i)->setToolTipText(QStringLiteral("stale"));
+    }
+    showPage(k.page);
+
+    for (int i = 1; i <= ThumbsPerPage; ++i) {
+        SCOPED_TRACE(::testing::Message() << "cell " << i);
+        if (i <= k.paintedCells) {
+            const int index = k.firstIndex + i - 1;
+            EXPECT_EQ(cell(i)->Tag(), QString::number(index));
+            EXPECT_EQ(cell(i)->ToolTipText(), nameOf(index));
+            EXPECT_TRUE(filledWith(cell(i), colourOf(index)));
+        } else {
+            EXPECT_TRUE(emptyCell(cell(i)));
+        }
+    }
+    // A page that runs out of pictures keeps the last file's progress text.
+    const QString expected = k.paintedCells == ThumbsPerPage
+                                 ? QStringLiteral("Painting Page Complete...")
+                                 : QStringLiteral("Painting File...") + nameOf(k.firstIndex + k.paintedCells - 1);
+    EXPECT_EQ(panel1(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagePainting, PagePaintingCases,
+    ::testing::Values(PaintCase {"FullFirstPage", 25, 0, 1, 1, 25},
+                      // Pages after the first begin at (page - 1) x 25: picture 25 shows twice.
+                      PaintCase {"SecondPageOfTwentyFive", 25, 0, 2, 25, 1},
+                      PaintCase {"LastPageOfSix", 30, 0, 2, 25, 6},
+                      PaintCase {"ThirdPage", 60, 0, 3, 50, 11},
+                      PaintCase {"FullSecondPage", 49, 0, 2, 25, 25},
+                      // Only pictures: the page runs past the catalogue's end.
+                      PaintCase {"OnlyPicturesShortPage", 6, 0, 1, 1, 6},
+                      // Non-picture files leave empty entries after the pictures.
+                      PaintCase {"EmptyEntriesEndThePage", 6, 3, 1, 1, 6}),
+    [](const ::testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PagePainting, PagesOutsideTheCatalogueAreEmptyAndLeaveProgressAlone)
+{
+    open(30);
+    showPage(2);
+    const QString progress = panel1();
+    ASSERT_EQ(progress, QStringLiteral("Painting File...") + nameOf(30));
+    for (qint32 page : {0, 99, -1, 2000}) {
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        showPage(2); // cells 1 to 6 painted again
+        ASSERT_FALSE(blank(cell(1)));
+        showPage(page);
+        for (int i = 1; i <= ThumbsPerPage; ++i)
+            EXPECT_TRUE(emptyCell(cell(i))) << "cell " << i;
+        EXPECT_EQ(panel1(), progress);
+    }
+}
+
+TEST(PagePaintingFiles, UnloadablePictureLeavesItsCellEmptyButTagged)
+{
+    // Sorted by name: a good picture on each side of the bad one.
+    const QString bad = QStringLiteral("pic0003.jpg");
+    struct Fault {
+        const char* what;
+        QByteArray content;
+        bool removeAfterScan;
+    };
+    const Fault faults[] = {
+        {"empty file", QByteArray(), false},
+        {"not a picture", QByteArray("this is not a JPEG file at all"), false},
+        {"a GIF header and nothing else", QByteArray("GIF89a"), false},
+        {"removed after the scan", test::PictureFolder::jpegBytes(Qt::red), true},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        test::FakeServices fakes;
+        test::PictureFolder folder;
+        folder.addJpeg(QStringLiteral("pic0001.jpg"), Qt::red, {8, 8});
+        folder.addBmp(QStringLiteral("pic0002.bmp"), Qt::green, {8, 8});
+        folder.addFile(bad, fault.content);
+        folder.addGif(QStringLiteral("pic0004.gif")); // blue
+        folder.addJpeg(QStringLiteral("pic0005.jpg"), Qt::yellow, {8, 8});
+        ctlThumbViewA c;
+        c.InitProperties();
+        c.show();
+        c.setPath(folder.path());
+        const ConstituentParts& p = c.context().parts;
+        ASSERT_EQ(c.context().state.TotalPictures, 5);
+        if (fault.removeAfterScan) {
+            ASSERT_TRUE(QFile::remove(folder.filePath(bad)));
+            qint32 page = 1;
+            c.context().navigator->ShowPage(page);
+        }
+
+        EXPECT_TRUE(filledWith(p.picThumbNail[1], Qt::red));
+        EXPECT_TRUE(filledWith(p.picThumbNail[2], Qt::green));
+        EXPECT_TRUE(blank(p.picThumbNail[3]));
+        EXPECT_EQ(p.picThumbNail[3]->Tag(), QStringLiteral("3"));
+        EXPECT_EQ(p.picThumbNail[3]->ToolTipText(), bad);
+        EXPECT_TRUE(filledWith(p.picThumbNail[4], Qt::blue));
+        EXPECT_TRUE(filledWith(p.picThumbNail[5], Qt::yellow));
+        EXPECT_EQ(p.picThumbNail[5]->Tag(), QStringLiteral("5"));
+        EXPECT_TRUE(emptyCell(p.picThumbNail[6]));
+        EXPECT_EQ(p.StatusBar1->panelText(1), QStringLiteral("Painting File...pic0005.jpg"));
+    }
+}
+
+TEST_F(PagePainting, PicturesAreStretchedOverTheWholeCell)
+{
+    // A very wide and a very tall picture, each in two colours split along its long side:
+    // stretched, each half covers its half of the cell.
+    const QSize sizes[] = {{400, 4}, {4, 400}};
+    int i = 0;
+    for (const QSize& size : sizes) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const bool wide = size.width() > size.height();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if ((wide ? x : y) >= (wide ? size.width() : size.height()) / 2)
+                    image.setPixel(x, y, qRgb(255, 255, 0));
+        ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("shape%1.bmp").arg(++i)), "BMP"));
+    }
+    open(0);
+    const struct {
+        int cell;
+        bool wide;
+    } cells[] = {{1, true}, {2, false}};
+    for (const auto& k : cells) {
+        SCOPED_TRACE(::testing::Message() << "cell " << k.cell);
+        const QImage& s = cell(k.cell)->surface();
+        const int w = s.width(), h = s.height();
+        // The first half is blue, the second yellow, at both ends of the short side.
+        const QPoint first[] = {{0, 0}, k.wide ? QPoint(0, h - 1) : QPoint(w - 1, 0)};
+        const QPoint second[] = {{w - 1, h - 1}, k.wide ? QPoint(w - 1, 0) : QPoint(0, h - 1)};
+        for (const QPoint& at : first)
+            EXPECT_TRUE(near(s.pixel(at), Qt::blue)) << at.x() << "," << at.y();
+        for (const QPoint& at : second)
+            EXPECT_TRUE(near(s.pixel(at), Qt::yellow)) << at.x() << "," << at.y();
+    }
+}
+
+} // namespace
+} // namespace vk
