@@ -80,6 +80,14 @@ void FolderScanner::ScanFolder()
         throw;
     }
     const qsizetype fileCount = folder->Count();
+    // The pictures' attributes, one stat each, read together before the walk needs them.
+    QList<FilePtr> pictures;
+    pictures.reserve(fileCount);
+    for (const FilePtr& f : folder->Files()) {
+        if (isCataloguePictureType(f->Type()))
+            pictures.append(f);
+    }
+    FileSystemObject::readAttributes(pictures);
 
     s.PicArray = QList<FilePtr>(qMax<qsizetype>(fileCount, 1) + 1);
     m_context.painter->catalogueChanged();

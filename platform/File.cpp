@@ -6,6 +6,7 @@
 #include "platform/NativePath.h"
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,19 +34,15 @@ File::File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle
 
 QByteArray File::nativePath() const { return NativePath::encode(m_path); }
 
-const File::Attributes& File::attributes() const
+void File::readAttributes() const noexcept
 {
-    if (m_statted)
-        return m_attributes;
     struct statx sx {};
     const std::shared_ptr<const DirectoryHandle> directory = m_directory.lock();
     const QByteArray path = directory ? NativePath::encode(m_name) : nativePath();
     const int base = directory ? directory->fd() : AT_FDCWD;
     if (statx(base, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
-        const int error = errno;
-        if (error == EACCES)
-            throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(m_path));
-        throw AutomationError(AutomationError::FileNotFound, QStringLiteral("File not found: %1").arg(m_path));
+        m_readError = errno;
+        return;
     }
     m_attributes.size = qint64(sx.stx_size);
     m_attributes.modified = msecs(sx.stx_mtime);
@@ -54,8 +51,21 @@ const File::Attributes& File::attributes() const
     // times is the best known bound for when the file came to be.
     m_attributes.created = (sx.stx_mask & STATX_BTIME) ? msecs(sx.stx_btime)
                                                        : std::min(msecs(sx.stx_ctime), m_attributes.modified);
+    m_readError = 0;
     m_statted = true;
-    return m_attributes;
+}
+
+const File::Attributes& File::attributes() const
+{
+    if (!m_statted && m_readError == 0)
+        readAttributes();
+    if (m_statted)
+        return m_attributes;
+    // Reported once; a later request reads again.
+    const int error = std::exchange(m_readError, 0);
+    if (error == EACCES)
+        throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(m_path));
+    throw AutomationError(AutomationError::FileNotFound, QStringLiteral("File not found: %1").arg(m_path));
 }
 
 qint64 File::Size() const { return attributes().size; }

@@ -47,6 +47,11 @@ public:
 
     QByteArray nativePath() const;
 
+    // Reads the attributes now and keeps them; a failure is kept too and thrown by the first
+    // member that needs them. For reading many files' attributes on worker threads before
+    // anyone asks for them.
+    void readAttributes() const noexcept;
+
 private:
     struct Attributes {
         qint64 size = 0;
@@ -62,6 +67,7 @@ private:
     std::weak_ptr<const DirectoryHandle> m_directory;
     mutable Attributes m_attributes;
     mutable bool m_statted = false;
+    mutable int m_readError = 0;
 };
 
 using FilePtr = QSharedPointer<File>;

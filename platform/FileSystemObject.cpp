@@ -4,6 +4,9 @@
 #include "platform/AutomationError.h"
 #include "platform/NativePath.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cstring>
 #include <cerrno>
@@ -102,6 +105,19 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
     for (Entry& e : entries)
         files.append(FilePtr::create(folderPath, std::move(e.name), directory));
     return FolderPtr::create(folderPath, std::move(files), std::move(directory));
+}
+
+void FileSystemObject::readAttributes(const QList<FilePtr>& files)
+{
+    // Below this many files the threads cost more than they save.
+    constexpr qsizetype ParallelFrom = 256;
+    if (files.size() < ParallelFrom) {
+        for (const FilePtr& f : files)
+            f->readAttributes();
+        return;
+    }
+    static QThreadPool pool;
+    QtConcurrent::blockingMap(&pool, files, [](const FilePtr& f) { f->readAttributes(); });
 }
 
 bool FileSystemObject::FileExists(const QString& path) const

@@ -36,6 +36,10 @@ public:
     // 70 when the folder may not be read.
     FolderPtr GetFolder(const QString& path) const;
     bool FileExists(const QString& path) const;
+
+    // Reads the attributes of all these files at once on worker threads, so a long folder's
+    // stats overlap instead of queueing one by one; each file keeps what it read.
+    static void readAttributes(const QList<FilePtr>& files);
 };
 
 // Orders names as the case-insensitive file systems list them: by their upper-case form,

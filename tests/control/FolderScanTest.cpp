@@ -224,23 +224,44 @@ TEST_F(FolderScan, MoreThanTheLimitShowsTheMessageAndKeepsTheFirstPictures)
     EXPECT_FALSE(state().ProcessingOn);
 }
 
-TEST_F(FolderScan, AFileThatVanishesEndsTheScanWithAnErrorAndKeepsWhatWasStored)
+TEST_F(FolderScan, AFileThatVanishesDuringTheScanKeepsItsPlaceAndItsCellStaysEmpty)
 {
     folder.addJpegs(5);
     QObject::connect(&control, &ctlThumbViewA::WhileProcessing, [&](FilePtr& file) {
         if (file->Name() == QStringLiteral("pic0002.jpg"))
             QFile::remove(folder.filePath(QStringLiteral("pic0003.jpg")));
     });
-    EventLog log(control);
-    EXPECT_EQ(errorNumber([&] { control.setPath(folder.path()); }), AutomationError::FileNotFound);
-    EXPECT_EQ(log.count(QStringLiteral("AfterProcessing")), 1);
-    EXPECT_EQ(log.count(QStringLiteral("PropertyChanged:Path")), 0);
-    EXPECT_FALSE(state().ProcessingOn) << "later scans are not refused";
-    EXPECT_EQ(control.Count().toInt(), 2);
-    EXPECT_EQ(files().Count(), 2);
-    control.disconnect();
-    control.GetPathAndDisplay();
-    EXPECT_EQ(control.Count().toInt(), 4);
+    control.show();
+    control.setPath(folder.path());
+    EXPECT_EQ(control.Count().toInt(), 5) << "its attributes were read when the scan began";
+    EXPECT_EQ(files().Item(3)->SubItems(4), files().Item(1)->SubItems(4)) << "the size it had";
+    const ConstituentParts& p = control.context().parts;
+    EXPECT_EQ(p.picThumbNail[3]->Tag(), QStringLiteral("3"));
+    const QImage& gone = p.picThumbNail[3]->surface();
+    EXPECT_EQ(gone.pixelColor(gone.width() / 2, gone.height() / 2), QColor(0xC0, 0xC0, 0xC0));
+    const QImage& kept = p.picThumbNail[4]->surface();
+    EXPECT_GT(kept.pixelColor(kept.width() / 2, kept.height() / 2).red(), 200);
+}
+
+TEST_F(FolderScan, FilesWhoseAttributesCannotBeReadEndTheScanWithAnError)
+{
+    // A folder that may be listed but not searched: its names are known, their attributes not.
+    const QString listOnly = folder.filePath(QStringLiteral("list-only"));
+    ASSERT_TRUE(QDir().mkdir(listOnly));
+    for (const char* name : {"a.jpg", "b.jpg", "c.txt"})
+        QFile(listOnly + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(listOnly).constData(), 0444), 0);
+    state().Path = listOnly;
+    int afterProcessing = 0;
+    QObject::connect(&control, &ctlThumbViewA::AfterProcessing, [&] { ++afterProcessing; });
+    const int result = vk::test::runWithoutFileCapabilities([&] {
+        const int error = errorNumber([&] { control.GetPathAndDisplay(); });
+        const bool clean = !state().ProcessingOn && afterProcessing == 1 && control.Count().toInt() == 0;
+        return clean ? error : 1;
+    });
+    ::chmod(QFile::encodeName(listOnly).constData(), 0755);
+    EXPECT_EQ(result, AutomationError::PermissionDenied)
+        << "an error to the host, the busy state ended, nothing catalogued";
 }
 
 TEST_F(FolderScan, OddNamesAreCataloguedAndNonFilesAreNeverOpened)
