@@ -17,7 +17,7 @@ constexpr int FrameWidth = 2;
 
 } // namespace
 
-GraphicalButton::GraphicalButton(QWidget* parent) : QAbstractButton(parent)
+GraphicalButton::GraphicalButton(QWidget* parent) : TwipsGeometry(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, &GraphicalButton::Click);
@@ -30,15 +30,6 @@ void GraphicalButton::setPicture(const QPixmap& picture)
     update();
 }
 
-void GraphicalButton::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int GraphicalButton::Left() const { return twipsGeometry(this).x(); }
-int GraphicalButton::Top() const { return twipsGeometry(this).y(); }
-int GraphicalButton::Width() const { return twipsGeometry(this).width(); }
-int GraphicalButton::Height() const { return twipsGeometry(this).height(); }
 
 QSize GraphicalButton::sizeHint() const
 {

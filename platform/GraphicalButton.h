@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A push button that shows only a picture, centred on a white face inside a raised frame
 // that sinks while the button is held down.
-class GraphicalButton : public QAbstractButton {
+class GraphicalButton : public TwipsGeometry<QAbstractButton> {
     Q_OBJECT
 public:
     explicit GraphicalButton(QWidget* parent = nullptr);
@@ -16,11 +18,6 @@ public:
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
     QSize sizeHint() const override;
 

@@ -15,7 +15,7 @@
 
 namespace vk {
 
-ListView::ListView(QWidget* parent) : QWidget(parent)
+ListView::ListView(QWidget* parent) : TwipsGeometry(parent)
 {
     m_model = new ListViewModel(m_items, this);
     m_view = new QTreeView(this);
@@ -105,9 +105,6 @@ void ListView::applySortRule()
         m_items.clearSortRule();
 }
 
-void ListView::Move(int left, int top, int width, int height) { moveTwips(this, left, top, width, height); }
-int ListView::Width() const { return pixelsToTwips(width()); }
-int ListView::Height() const { return pixelsToTwips(height()); }
 
 void ListView::showEvent(QShowEvent* event)
 {

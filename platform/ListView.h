@@ -8,6 +8,8 @@
 
 class QTreeView;
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 class ListViewModel;
@@ -16,7 +18,7 @@ class ListViewModel;
 // column's text, and the events hosts of such lists know. Items are kept apart from the Qt
 // view, which is told of them only while the list is visible, so filling a hidden list costs
 // no view work.
-class ListView : public QWidget, private ListItemsObserver {
+class ListView : public TwipsGeometry<QWidget>, private ListItemsObserver {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
@@ -42,9 +44,6 @@ public:
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& text) { setToolTip(text); }
 
-    void Move(int left, int top, int width, int height);
-    int Width() const;
-    int Height() const;
 
     QTreeView* view() const { return m_view; }
 

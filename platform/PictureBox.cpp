@@ -22,7 +22,7 @@ QSize deviceSize(const QSize& logical, qreal ratio)
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : TwipsGeometry(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -33,14 +33,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::Move(int left, int top, int width, int height)
 {
-    moveTwips(this, left, top, width, height);
+    TwipsGeometry::Move(left, top, width, height);
     ensureSurface();
 }
 
-int PictureBox::Left() const { return twipsGeometry(this).x(); }
-int PictureBox::Top() const { return twipsGeometry(this).y(); }
-int PictureBox::Width() const { return twipsGeometry(this).width(); }
-int PictureBox::Height() const { return twipsGeometry(this).height(); }
 int PictureBox::ScaleWidth() const { return Width(); }
 int PictureBox::ScaleHeight() const { return Height(); }
 

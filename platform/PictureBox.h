@@ -5,21 +5,19 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A drawing surface that keeps its drawing: drawing calls paint into an image of the
 // box's device pixels and painting the widget only copies that image to the screen, so
 // what was drawn survives hiding, covering and resizing.
-class PictureBox : public QWidget {
+class PictureBox : public TwipsGeometry<QWidget> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
     // The inner size; the box has no border, so it equals Width and Height.
     int ScaleWidth() const;
     int ScaleHeight() const;

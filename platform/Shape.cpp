@@ -8,7 +8,7 @@
 
 namespace vk {
 
-Shape::Shape(QWidget* parent) : QWidget(parent)
+Shape::Shape(QWidget* parent) : TwipsGeometry(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -38,15 +38,6 @@ void Shape::setFillSolid(bool solid)
     update();
 }
 
-void Shape::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int Shape::Left() const { return twipsGeometry(this).x(); }
-int Shape::Top() const { return twipsGeometry(this).y(); }
-int Shape::Width() const { return twipsGeometry(this).width(); }
-int Shape::Height() const { return twipsGeometry(this).height(); }
 
 void Shape::paintEvent(QPaintEvent*)
 {

@@ -3,11 +3,13 @@
 
 #include <QWidget>
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A rectangle drawn behind other parts (the owner stacks it with lower()); the mouse
 // passes through it to whatever lies underneath.
-class Shape : public QWidget {
+class Shape : public TwipsGeometry<QWidget> {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent = nullptr);
@@ -23,11 +25,6 @@ public:
     void setFillSolid(bool solid);
     bool FillSolid() const { return m_fillSolid; }
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,7 +16,7 @@ constexpr int TextMargin = 3;
 
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
+StatusBar::StatusBar(QWidget* parent) : TwipsGeometry(parent)
 {
     m_foldTimer.setSingleShot(true);
     m_foldTimer.setInterval(FoldInterval);
@@ -87,15 +87,6 @@ void StatusBar::Refresh()
     repaint();
 }
 
-void StatusBar::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int StatusBar::Left() const { return twipsGeometry(this).x(); }
-int StatusBar::Top() const { return twipsGeometry(this).y(); }
-int StatusBar::Width() const { return twipsGeometry(this).width(); }
-int StatusBar::Height() const { return twipsGeometry(this).height(); }
 
 void StatusBar::paintEvent(QPaintEvent* event)
 {

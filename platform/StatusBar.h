@@ -7,12 +7,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A status line of sunken panels laid left to right. Panels are counted from 1.
 // Text changes are stored at once but repainted at most every FoldInterval, ending with
 // the last text: a folder scan reports each file it reads and must not pay a paint for each.
-class StatusBar : public QWidget {
+class StatusBar : public TwipsGeometry<QWidget> {
     Q_OBJECT
 public:
     static constexpr int FoldInterval = 40;   // milliseconds
@@ -30,11 +32,6 @@ public:
     // Paints now, with whatever changes are pending.
     void Refresh();
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
 signals:
     void PanelDblClick(int index);

@@ -17,7 +17,7 @@ constexpr double DefaultTabHeight = 360;
 
 } // namespace
 
-TabContainer::TabContainer(QWidget* parent) : QWidget(parent)
+TabContainer::TabContainer(QWidget* parent) : TwipsGeometry(parent)
 {
     m_bar = new QTabBar(this);
     m_bar->setExpanding(false);
@@ -141,14 +141,5 @@ void TabContainer::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
 }
 
-void TabContainer::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int TabContainer::Left() const { return twipsGeometry(this).x(); }
-int TabContainer::Top() const { return twipsGeometry(this).y(); }
-int TabContainer::Width() const { return twipsGeometry(this).width(); }
-int TabContainer::Height() const { return twipsGeometry(this).height(); }
 
 } // namespace vk

@@ -5,12 +5,14 @@
 
 class QTabBar;
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A strip of tabs across the top of an area whose other parts are the owner's: it places
 // them as direct children anywhere (coordinates include the strip) and shows or hides them
 // itself on Click. The strip stays above every other child.
-class TabContainer : public QWidget {
+class TabContainer : public TwipsGeometry<QWidget> {
     Q_OBJECT
 public:
     explicit TabContainer(QWidget* parent = nullptr);
@@ -36,11 +38,6 @@ public:
 
     QTabBar* tabBar() const { return m_bar; }
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
 signals:
     // The selection moved from previousTab to Tab(), by the user or the program; not sent

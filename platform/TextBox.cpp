@@ -25,7 +25,7 @@ Qt::Key keyTyping(short keyAscii)
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : TwipsGeometry(parent) {}
 
 int TextBox::SelStart() const
 {
@@ -48,15 +48,6 @@ void TextBox::setSelLength(int length)
     setSelection(start, qBound(0, length, int(text().size()) - start));
 }
 
-void TextBox::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int TextBox::Left() const { return twipsGeometry(this).x(); }
-int TextBox::Top() const { return twipsGeometry(this).y(); }
-int TextBox::Width() const { return twipsGeometry(this).width(); }
-int TextBox::Height() const { return twipsGeometry(this).height(); }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {

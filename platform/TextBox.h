@@ -3,10 +3,12 @@
 
 #include <QLineEdit>
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A one-line text box whose key events reach the owner before the line edit acts on them.
-class TextBox : public QLineEdit {
+class TextBox : public TwipsGeometry<QLineEdit> {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
@@ -22,11 +24,6 @@ public:
     // Selects from SelStart on.
     void setSelLength(int length);
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
 signals:
     void GotFocus();

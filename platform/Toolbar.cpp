@@ -7,7 +7,7 @@
 
 namespace vk {
 
-Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {}
+Toolbar::Toolbar(QWidget* parent) : TwipsGeometry(parent) {}
 
 int Toolbar::addButton(const QString& key, const QPixmap& picture, const QString& toolTip)
 {
@@ -106,14 +106,5 @@ void Toolbar::layoutButtons()
     }
 }
 
-void Toolbar::Move(int left, int top, int width, int height)
-{
-    moveTwips(this, left, top, width, height);
-}
-
-int Toolbar::Left() const { return twipsGeometry(this).x(); }
-int Toolbar::Top() const { return twipsGeometry(this).y(); }
-int Toolbar::Width() const { return twipsGeometry(this).width(); }
-int Toolbar::Height() const { return twipsGeometry(this).height(); }
 
 } // namespace vk

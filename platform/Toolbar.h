@@ -9,11 +9,13 @@
 class QAbstractButton;
 class QToolButton;
 
+#include "platform/Twips.h"
+
 namespace vk {
 
 // A row of picture buttons, each known by its key and counted from 1, laid left to right;
 // a hidden button takes no room.
-class Toolbar : public QWidget {
+class Toolbar : public TwipsGeometry<QWidget> {
     Q_OBJECT
 public:
     static constexpr int ButtonWidth = 345;    // twips
@@ -37,11 +39,6 @@ public:
     // What a click on the button does (nothing for a disabled one).
     void clickButton(const QString& key);
 
-    void Move(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
 
 signals:
     void ButtonClick(const QString& key);

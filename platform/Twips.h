@@ -31,4 +31,16 @@ inline QRect twipsGeometry(const QWidget* widget)
     return QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height()));
 }
 
+// The twips geometry every part offers: place and size relative to its parent.
+template <typename Widget>
+class TwipsGeometry : public Widget {
+public:
+    using Widget::Widget;
+    void Move(int left, int top, int width, int height) { moveTwips(this, left, top, width, height); }
+    int Left() const { return twipsGeometry(this).x(); }
+    int Top() const { return twipsGeometry(this).y(); }
+    int Width() const { return twipsGeometry(this).width(); }
+    int Height() const { return twipsGeometry(this).height(); }
+};
+
 } // namespace vk
