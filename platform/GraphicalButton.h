@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
-
-#include "platform/Twips.h"
 
 namespace vk {
 

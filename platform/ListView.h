@@ -2,13 +2,12 @@
 #pragma once
 
 #include "platform/ListItems.h"
+#include "platform/Twips.h"
 
 #include <QStringList>
 #include <QWidget>
 
 class QTreeView;
-
-#include "platform/Twips.h"
 
 namespace vk {
 

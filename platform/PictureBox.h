@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
-
-#include "platform/Twips.h"
 
 namespace vk {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
-
 #include "platform/Twips.h"
+
+#include <QWidget>
 
 namespace vk {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
-#include "platform/Twips.h"
 
 namespace vk {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QWidget>
 
 class QTabBar;
-
-#include "platform/Twips.h"
 
 namespace vk {
 

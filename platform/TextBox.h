@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLineEdit>
-
 #include "platform/Twips.h"
+
+#include <QLineEdit>
 
 namespace vk {
 

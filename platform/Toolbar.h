@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -8,8 +10,6 @@
 
 class QAbstractButton;
 class QToolButton;
-
-#include "platform/Twips.h"
 
 namespace vk {
 
