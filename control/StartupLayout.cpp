@@ -4,6 +4,7 @@
 #include "catalogue/PageLayout.h"
 #include "control/ControlContext.h"
 #include "control/ctlThumbViewA.h"
+#include "lists/BasketIcon.h"
 #include "lists/TabPages.h"
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
@@ -129,10 +130,10 @@ void StartupLayout::SetupTabBasket()
     ConstituentParts& p = m_context.parts;
     if (m_context.state.TabBasket) {
         p.tabContainer->setTabVisible(2, true);
-        p.imgBasketIcon->setPixmap(bitmap(103));
         const int w = p.picThumbContainer1->Width(), h = p.picThumbContainer1->Height();
         p.picThumbBasket1->Move(w + p.picThumbContainer1RightBuddy->Width() + StripGap, p.picThumbContainer1->Top(),
                                 StripWidth, h);
+        ShowBasketBitmap(m_context, EmptyBasketBitmap);
         p.picThumbBasket1->setVisible(true);
     } else {
         p.tabContainer->setTabVisible(2, false);

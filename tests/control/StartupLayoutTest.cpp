@@ -66,6 +66,19 @@ bool showsBitmap(const QPixmap& picture, int id)
         && picture.toImage().convertToFormat(QImage::Format_ARGB32) == resource.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The icon shows the whole bitmap, fitted with its proportions into the part of the icon that
+// the basket strip leaves visible.
+bool showsWholeBitmapInStrip(const ConstituentParts& p, int id)
+{
+    const QImage resource(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(id));
+    const QPixmap shown = p.imgBasketIcon->pixmap();
+    const QSize visible = p.imgBasketIcon->geometry().intersected(p.picThumbBasket1->rect()).size();
+    const QImage expected = QPixmap::fromImage(resource).scaled(visible, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    return !resource.isNull() && shown.width() <= visible.width() && shown.height() <= visible.height()
+        && qAbs(shown.width() - shown.height()) <= 1
+        && shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+}
+
 QStringList visibleUserEntries(const ConstituentParts& p)
 {
     QStringList captions;
@@ -196,7 +209,7 @@ TEST_P(StartupLayoutSettings, SettingsDecideTabsMenuEntriesAndButtons)
     EXPECT_EQ(p.tabContainer->tabBar()->isVisible(), k.tabHeight > 0);
     EXPECT_EQ(p.picThumbBasket1->isVisible(), k.basketStrip);
     if (k.basketStrip)
-        EXPECT_TRUE(showsBitmap(p.imgBasketIcon->pixmap(), 103));
+        EXPECT_TRUE(showsWholeBitmapInStrip(p, 103));
     EXPECT_EQ(p.tbThumbToolbar->isButtonVisible(QStringLiteral("magnifier")), k.magnifier);
     EXPECT_EQ(p.mnuThumbNailPreviewMagnifier->Visible(), k.magnifier);
     EXPECT_EQ(p.tbThumbToolbar->isButtonVisible(QStringLiteral("sounds")), k.sounds);
