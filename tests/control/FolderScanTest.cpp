@@ -6,6 +6,7 @@
 #include "platform/AutomationError.h"
 #include "platform/FileSystemObject.h"
 #include "platform/PropertyBag.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FileCapabilities.h"
 #include "tests/support/FakeServices.h"
@@ -18,21 +19,12 @@
 #include <unistd.h>
 
 using namespace vk;
+using vk::test::errorNumber;
 using vk::test::EventLog;
 using vk::test::FakeServices;
 using vk::test::PictureFolder;
 
 namespace {
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class FolderScan : public ::testing::Test {
 protected:

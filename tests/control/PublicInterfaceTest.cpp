@@ -5,6 +5,7 @@
 #include "platform/AutomationError.h"
 #include "platform/ObjectRegistry.h"
 #include "platform/Services.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeServices.h"
 
@@ -70,12 +71,7 @@ TEST(PublicInterface, CountAndPagesConvertToLongAndAnnounceNothing)
     }
     const struct { QVariant in; int error; } bad[] = {{QStringLiteral("abc"), 13}, {3e10, 6}};
     for (const auto& b : bad) {
-        try {
-            c.setCount(b.in);
-            ADD_FAILURE() << "no error";
-        } catch (const AutomationError& e) {
-            EXPECT_EQ(e.number(), b.error);
-        }
+        EXPECT_EQ(vk::test::errorNumber([&] { c.setCount(b.in); }), b.error);
         EXPECT_EQ(c.Count().toInt(), -1) << "the stored value is unchanged";
     }
     EXPECT_TRUE(log.entries.isEmpty());

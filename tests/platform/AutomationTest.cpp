@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
 using namespace vk;
+using vk::test::errorNumber;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const AutomationError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Automation, LongConversionRoundsHalvesToEvenAndChecksRange)
 {
@@ -31,13 +23,13 @@ TEST(Automation, LongConversionRoundsHalvesToEvenAndChecksRange)
 
 TEST(Automation, ConversionErrors)
 {
-    EXPECT_EQ(errorOf([] { toLong(QStringLiteral("abc")); }), AutomationError::TypeMismatch);
-    EXPECT_EQ(errorOf([] { toLong(QStringLiteral("")); }), AutomationError::TypeMismatch);
-    EXPECT_EQ(errorOf([] { toLong(3e10); }), AutomationError::Overflow);
-    EXPECT_EQ(errorOf([] { toLong(2147483647.5); }), AutomationError::Overflow);
-    EXPECT_EQ(errorOf([] { toInteger(40000); }), AutomationError::Overflow);
-    EXPECT_EQ(errorOf([] { toInteger(QStringLiteral("40000")); }), AutomationError::Overflow);
-    EXPECT_EQ(errorOf([] { toBoolean(QStringLiteral("yes")); }), AutomationError::TypeMismatch);
+    EXPECT_EQ(errorNumber([] { toLong(QStringLiteral("abc")); }), AutomationError::TypeMismatch);
+    EXPECT_EQ(errorNumber([] { toLong(QStringLiteral("")); }), AutomationError::TypeMismatch);
+    EXPECT_EQ(errorNumber([] { toLong(3e10); }), AutomationError::Overflow);
+    EXPECT_EQ(errorNumber([] { toLong(2147483647.5); }), AutomationError::Overflow);
+    EXPECT_EQ(errorNumber([] { toInteger(40000); }), AutomationError::Overflow);
+    EXPECT_EQ(errorNumber([] { toInteger(QStringLiteral("40000")); }), AutomationError::Overflow);
+    EXPECT_EQ(errorNumber([] { toBoolean(QStringLiteral("yes")); }), AutomationError::TypeMismatch);
     EXPECT_EQ(toInteger(-32768), -32768);
 }
 

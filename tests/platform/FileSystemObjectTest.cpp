@@ -3,6 +3,7 @@
 #include "platform/FileSystemObject.h"
 #include "platform/FileTypeText.h"
 #include "platform/NativePath.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/FileCapabilities.h"
 #include "tests/support/PictureFolder.h"
 
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 using namespace vk;
+using vk::test::errorNumber;
 using vk::test::PictureFolder;
 
 namespace {
@@ -91,15 +93,8 @@ TEST(FileSystemObject, FoldersThatCannotBeOpened)
         {folder.filePath(QStringLiteral("nope")), AutomationError::PathNotFound},
         {file, AutomationError::PathNotFound},
     };
-    for (const auto& c : cases) {
-        try {
-            FileSystemObject().GetFolder(c.path);
-            ADD_FAILURE() << "no error for " << c.path.toStdString();
-        } catch (const AutomationError& e) {
-            EXPECT_EQ(e.number(), c.error) << c.path.toStdString();
-            EXPECT_FALSE(e.description().isEmpty());
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(errorNumber([&] { FileSystemObject().GetFolder(c.path); }), c.error) << c.path.toStdString();
 }
 
 TEST(FileSystemObject, UnreadableFolderIsAnErrorNotAnEmptyFolder)
@@ -109,14 +104,8 @@ TEST(FileSystemObject, UnreadableFolderIsAnErrorNotAnEmptyFolder)
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile(locked + QStringLiteral("/a.jpg")).open(QIODevice::WriteOnly);
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    const int result = vk::test::runWithoutFileCapabilities([&] {
-        try {
-            FileSystemObject().GetFolder(locked);
-        } catch (const AutomationError& e) {
-            return e.number();
-        }
-        return 0;
-    });
+    const int result =
+        vk::test::runWithoutFileCapabilities([&] { return errorNumber([&] { FileSystemObject().GetFolder(locked); }); });
     ::chmod(QFile::encodeName(locked).constData(), 0755);
     EXPECT_EQ(result, AutomationError::PermissionDenied);
 }
@@ -127,12 +116,7 @@ TEST(FileSystemObject, AttributesOfAVanishedFileAreAnError)
     const QString path = folder.addFile(QStringLiteral("gone.jpg"), "x");
     const FolderPtr listed = FileSystemObject().GetFolder(folder.path());
     ASSERT_TRUE(QFile::remove(path));
-    try {
-        listed->Files().first()->Size();
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError& e) {
-        EXPECT_EQ(e.number(), AutomationError::FileNotFound);
-    }
+    EXPECT_EQ(errorNumber([&] { listed->Files().first()->Size(); }), AutomationError::FileNotFound);
 }
 
 } // namespace

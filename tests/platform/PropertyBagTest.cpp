@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/AutomationError.h"
 #include "platform/PropertyBag.h"
+#include "tests/support/ErrorNumber.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,12 +45,8 @@ TEST(PropertyBag, ObjectsCannotBeKept)
 {
     MemoryPropertyBag bag;
     QObject object;
-    try {
-        bag.WriteProperty(QStringLiteral("Value"), QVariant::fromValue(&object), QString());
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError& e) {
-        EXPECT_EQ(e.number(), AutomationError::IllegalParameter);
-    }
+    EXPECT_EQ(vk::test::errorNumber([&] { bag.WriteProperty(QStringLiteral("Value"), QVariant::fromValue(&object), QString()); }),
+              AutomationError::IllegalParameter);
 }
 
 TEST(PropertyBag, SettingsFileKeepsValuesAcrossInstances)
