@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QTime>
 #include <ctime>
-#include <mutex>
 
 namespace vk {
 
