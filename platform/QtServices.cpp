@@ -62,15 +62,18 @@ void QtPopupMenu::popup(MenuEntry& menu)
 
 void QtPointer::setMousePointer(int pointer)
 {
-    const bool hadOverride = m_pointer != PointerDefault;
+    // The arrow is what every part shows of its own accord; forcing it over the whole
+    // application would take the text boxes' I-beam away. So only the waiting pointers
+    // override the cursor, and the arrow and the default give the parts their own back.
+    const bool overriding = m_pointer != PointerDefault && m_pointer != PointerArrow;
     m_pointer = pointer;
-    if (pointer == PointerDefault) {
-        if (hadOverride)
+    if (pointer == PointerDefault || pointer == PointerArrow) {
+        if (overriding)
             QApplication::restoreOverrideCursor();
         return;
     }
-    const QCursor cursor(pointer == PointerArrowHourglass ? Qt::BusyCursor : Qt::ArrowCursor);
-    if (hadOverride)
+    const QCursor cursor(Qt::BusyCursor);
+    if (overriding)
         QApplication::changeOverrideCursor(cursor);
     else
         QApplication::setOverrideCursor(cursor);
