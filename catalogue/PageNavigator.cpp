@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "thumbs/basResSoundA.h"
 
+#include <QTimer>
 #include <limits>
 
 namespace vk {
@@ -166,7 +167,17 @@ QVariant PageNavigator::GoToThumbNail(qint32& lPage, qint32 lThumb)
     return {};
 }
 
-void PageNavigator::GoToBoxGotFocus() { SelectAllText(m_context.parts.txtGoToPage); }
+void PageNavigator::GoToBoxGotFocus()
+{
+    TextBox* box = m_context.parts.txtGoToPage;
+    SelectAllText(box);
+    // A click that gives the focus places the caret right after: select again once the click
+    // is handled, so that typing replaces the number whichever way the box was entered.
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus())
+            SelectAllText(box);
+    });
+}
 
 void PageNavigator::GoToBoxKeyPress(short& keyAscii) { FilterNumericKey(keyAscii); }
 

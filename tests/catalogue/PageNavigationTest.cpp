@@ -290,6 +290,15 @@ TEST_F(PageNavigation, GoToBoxSelectsItsWholeTextOnFocus)
         EXPECT_EQ(box->SelStart(), 0);
         EXPECT_EQ(box->SelLength(), 3);
     }
+    // A real click lands the caret where it presses; the text is still selected afterwards.
+    cell(1)->setFocus();
+    box->setText(QStringLiteral("45"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->SelLength(), 2);
+    QTest::keyClicks(box, QStringLiteral("3"));
+    EXPECT_EQ(box->Text(), QStringLiteral("3")) << "typing replaces the number";
 }
 
 // Page Up and Page Down ---------------------------------------------------------------------
