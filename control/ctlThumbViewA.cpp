@@ -122,7 +122,6 @@ QVariant ctlThumbViewA::GoToThumbNail(qint32&& lPage, qint32 lThumb)
 
 void ctlThumbViewA::BookmarksClear()
 {
-    // The bookmarks list has no items before bookmarks can be added; emptying it is all there is.
     m_context->parts.lvBookMarksListview->listItems().Clear();
 }
 
@@ -159,16 +158,11 @@ CollectionPtr ctlThumbViewA::UserMenuItems(const QString& sCaption, const QStrin
 
 FilePtr ctlThumbViewA::GetFileFromPicArray(qint32 lTag) { return m_scanner->GetFileFromPicArray(lTag); }
 
-void ctlThumbViewA::ToolTipCreate(const QString& sText, const QString& sTitle, qint32 lStyle, bool bCentered,
-                                  quint32 lBackColor, quint32 lForeColor)
+void ctlThumbViewA::ToolTipCreate(const QString& /*sText*/, const QString& /*sTitle*/, qint32 /*lStyle*/,
+                                  bool /*bCentered*/, quint32 /*lBackColor*/, quint32 /*lForeColor*/)
 {
-    Q_UNUSED(sText);
-    Q_UNUSED(sTitle);
-    Q_UNUSED(lStyle);
-    Q_UNUSED(bCentered);
-    Q_UNUSED(lBackColor);
-    Q_UNUSED(lForeColor);
-    // The balloon tool-tip component is not part of this library yet.
+    // No balloon tool-tip component is installed with this library yet: creating one fails as
+    // it does wherever the component is missing.
     throw AutomationError(AutomationError::CannotCreateObject,
                           QStringLiteral("ActiveX component can't create object: rodx10 tool tip"));
 }
