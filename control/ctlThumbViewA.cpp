@@ -50,6 +50,8 @@ ctlThumbViewA::ctlThumbViewA(QWidget* parent) : QWidget(parent)
 
 ctlThumbViewA::~ctlThumbViewA() = default;
 
+QPixmap ctlThumbViewA::toolboxPicture() { return QPixmap(QStringLiteral(":/vuekit07/bitmaps/30000.bmp")); }
+
 void ctlThumbViewA::announce(const char* key) { emit PropertyChanged(QString::fromLatin1(key)); }
 
 QString ctlThumbViewA::Path() const { return m_context->state.Path; }

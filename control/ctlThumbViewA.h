@@ -6,6 +6,7 @@
 #include "platform/ListView.h"
 #include "platform/Picture.h"
 
+#include <QPixmap>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -52,6 +53,8 @@ class ctlThumbViewA : public QWidget {
 
 public:
     static constexpr const char* ProgId = "VUEKIT07.ctlThumbViewA";
+    // The picture a host shows for the control in its palette of controls.
+    static QPixmap toolboxPicture();
 
     explicit ctlThumbViewA(QWidget* parent = nullptr);
     ~ctlThumbViewA() override;

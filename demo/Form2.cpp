@@ -18,6 +18,7 @@ const QString SettingsGroup = QStringLiteral("ctlThumbViewA1");
 Form2::Form2(QSettings& settings, QWidget* parent) : QMainWindow(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Thumb Control"));
+    setWindowIcon(ctlThumbViewA::toolboxPicture());
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

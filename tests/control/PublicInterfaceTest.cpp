@@ -195,6 +195,7 @@ TEST(PublicInterface, TheControlIsCreatedByItsProgrammaticIdentifier)
     std::unique_ptr<QObject> object(createObject(QStringLiteral("VUEKIT07.ctlThumbViewA")));
     EXPECT_NE(qobject_cast<ctlThumbViewA*>(object.get()), nullptr);
     EXPECT_THROW(createObject(QStringLiteral("No.Such")), AutomationError);
+    EXPECT_EQ(ctlThumbViewA::toolboxPicture().size(), QSize(16, 15));
 }
 
 } // namespace
