@@ -40,11 +40,10 @@ public:
     void GoToBoxKeyPress(short& keyAscii);
     void GoToBoxKeyDown(short& keyCode, short& shift);
 
-    // The status line text for the state as it stands.
-    QString statusLineText() const;
-
 private:
     void showPageFromUser(qint32 page);
+    // The status line text for the state as it stands.
+    QString statusLineText() const;
 
     ControlContext& m_context;
 };

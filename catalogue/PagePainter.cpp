@@ -9,7 +9,7 @@
 
 namespace vk {
 
-PagePainter::PagePainter(ControlContext& context) : m_context(context), m_pool(&PictureDecodePool::shared()) {}
+PagePainter::PagePainter(ControlContext& context) : m_context(context) {}
 
 void PagePainter::PaintPage()
 {
@@ -59,7 +59,7 @@ void PagePainter::PaintCells()
             cellOfRequest.append(k);
         }
     }
-    const QList<QFuture<QImage>> decoded = m_pool->start(requests);
+    const QList<QFuture<QImage>> decoded = PictureDecodePool::shared().start(requests);
 
     qsizetype next = 0;
     for (int k = 1; k <= files.size(); ++k) {

@@ -6,7 +6,6 @@
 namespace vk {
 
 struct ControlContext;
-class PictureDecodePool;
 
 // Paints the current page: every cell cleared, then the catalogue entries from FirstThumb on,
 // each stretched into its cell, with its catalogue index as Tag and its name as tool tip.
@@ -25,11 +24,8 @@ public:
     // Tells the painter that the catalogue's contents changed.
     void catalogueChanged() { ++m_catalogueVersion; }
 
-    void setDecodePool(PictureDecodePool* pool) { m_pool = pool; }
-
 private:
     ControlContext& m_context;
-    PictureDecodePool* m_pool = nullptr;
     quint64 m_catalogueVersion = 0;
     // What the last completed paint showed, so a paint whose yield served a newer request for
     // the same page need not decode it twice.

@@ -44,8 +44,8 @@ QString withoutTrailingSlash(const QString& path)
     return p;
 }
 
-} // namespace
-
+// Orders names as the case-insensitive file systems list them: by their upper-case form,
+// code unit by code unit; names equal but for case keep a stable order.
 bool folderNameLess(const QString& upperA, const QString& nameA, const QString& upperB, const QString& nameB)
 {
     const int c = QStringView(upperA).compare(QStringView(upperB), Qt::CaseSensitive);
@@ -53,6 +53,9 @@ bool folderNameLess(const QString& upperA, const QString& nameA, const QString& 
         return c < 0;
     return nameA < nameB;
 }
+
+} // namespace
+
 
 FolderPtr FileSystemObject::GetFolder(const QString& path) const
 {

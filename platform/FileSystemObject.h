@@ -42,8 +42,4 @@ public:
     static void readAttributes(const QList<FilePtr>& files);
 };
 
-// Orders names as the case-insensitive file systems list them: by their upper-case form,
-// code unit by code unit; names equal but for case keep a stable order.
-bool folderNameLess(const QString& upperA, const QString& nameA, const QString& upperB, const QString& nameB);
-
 } // namespace vk

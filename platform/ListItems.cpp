@@ -24,13 +24,10 @@ ListItem* ListItems::Add(int index, const QString& key, const QString& text)
     if (!key.isEmpty())
         m_byKey.insert(key, raw);
     renumber(position);
-    if (m_sortColumn >= 0) {
+    if (m_sortColumn >= 0)
         m_orderDirty = true;
-        if (m_observer)
-            m_observer->itemsReset();
-    } else if (m_observer) {
-        m_observer->itemInserted(position);
-    }
+    if (m_observer)
+        m_observer->itemsReset();
     return raw;
 }
 
@@ -44,7 +41,7 @@ void ListItems::Remove(int index)
     m_items.erase(m_items.begin() + position);
     renumber(position);
     if (m_observer)
-        m_observer->itemRemoved(position);
+        m_observer->itemsReset();
 }
 
 void ListItems::Remove(const QString& key) { Remove(Item(key)->Index()); }

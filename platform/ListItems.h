@@ -14,9 +14,9 @@ namespace vk {
 class ListItemsObserver {
 public:
     virtual ~ListItemsObserver() = default;
+    // Items were added, removed, cleared or reordered.
     virtual void itemsReset() = 0;
-    virtual void itemInserted(int position) = 0;
-    virtual void itemRemoved(int position) = 0;
+    // The texts of the item at this 0-based position changed.
     virtual void itemChanged(int position) = 0;
 };
 

@@ -113,11 +113,6 @@ void ListView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void ListView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-}
-
 bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport()) {
@@ -147,8 +142,6 @@ void ListView::itemsReset()
         showSelection();
     }
 }
-void ListView::itemInserted(int) { itemsReset(); }
-void ListView::itemRemoved(int) { itemsReset(); }
 void ListView::itemChanged(int position)
 {
     if (isVisible())

@@ -55,13 +55,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void itemsReset() override;
-    void itemInserted(int position) override;
-    void itemRemoved(int position) override;
     void itemChanged(int position) override;
     void applySortRule();
     void showSelection();

@@ -22,8 +22,6 @@ bool registerClass(const QString& progId, ObjectFactory factory)
     return true;
 }
 
-bool isRegistered(const QString& progId) { return registry().contains(normalised(progId)); }
-
 QObject* createObject(const QString& progId, QWidget* parent)
 {
     const auto it = registry().constFind(normalised(progId));

@@ -14,7 +14,6 @@ namespace vk {
 using ObjectFactory = std::function<QObject*(QWidget* parent)>;
 
 bool registerClass(const QString& progId, ObjectFactory factory);
-bool isRegistered(const QString& progId);
 // Throws AutomationError 429 when no class is registered under the identifier.
 QObject* createObject(const QString& progId, QWidget* parent = nullptr);
 
