@@ -3,6 +3,8 @@
 // and against command-line decoders run with the same parallelism. Prints figures; asserts nothing.
 #include "platform/PictureDecodePool.h"
 
+#include <QThreadPool>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +118,9 @@ int main(int argc, char** argv)
     std::printf("%d JPEGs of %dx%d, %.2f MB each on average (made in %.0f ms)\n", PageSize, PhotoSize.width(),
                 PhotoSize.height(), double(totalBytes) / PageSize / 1e6, elapsedMs(setup));
 
-    vk::PictureDecodePool& pool = vk::PictureDecodePool::shared();
+    QThreadPool workers;
+    workers.setMaxThreadCount(vk::PictureDecodePool::defaultThreadCount());
+    vk::PictureDecodePool pool(workers);
     const int threads = pool.threadCount();
     QList<vk::PictureDecodePool::Request> requests;
     for (const QString& file : files)

@@ -3,9 +3,10 @@
 // decode with smooth scaling, against vipsthumbnail run with the control's parallelism, and,
 // for JPEG, against djpeg's 1/8 decode as the practical floor. Prints figures; asserts nothing.
 #include "bench/BenchSupport.h"
-#include "catalogue/PageLayout.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlServices.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureDecodePool.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv)
     }
     std::printf("files made in %.0f ms\n", vk::bench::elapsedMs(setup));
 
-    const int threads = vk::PictureDecodePool::shared().threadCount();
+    const int threads = vk::PictureDecodePool::defaultThreadCount();
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
     const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
     // One worker per vips process, so that the parallelism is the processes' alone, as the
@@ -207,7 +208,7 @@ int main(int argc, char** argv)
     ctlThumbViewA c;
     c.InitProperties();
     c.show();
-    vk::ControlContext& context = c.context();
+    vk::ControlBehaviours& context = c.behaviours();
 
     for (qsizetype f = 0; f < formats.size(); ++f) {
         const Format& format = formats[f];
@@ -221,7 +222,7 @@ int main(int argc, char** argv)
             qint32 page = 1;
             QElapsedTimer timer;
             timer.start();
-            context.navigator->ShowPage(page);
+            context.navigator().ShowPage(page);
             return vk::bench::elapsedMs(timer);
         });
         const int painted = paintedCells(context.parts);
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
             QElapsedTimer timer;
             timer.start();
             int decoded = 0;
-            for (QFuture<QImage>& future : vk::PictureDecodePool::shared().start(requests))
+            for (QFuture<QImage>& future : context.services.decodePool().start(requests))
                 decoded += future.result().isNull() ? 0 : 1;
             return decoded == requests.size() ? vk::bench::elapsedMs(timer) : -1.0;
         });

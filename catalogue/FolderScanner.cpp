@@ -2,13 +2,14 @@
 #include "catalogue/FolderScanner.h"
 
 #include "catalogue/CatalogueListItem.h"
-#include "catalogue/PageLayout.h"
-#include "catalogue/PagePainter.h"
-#include "catalogue/PageNavigator.h"
-#include "control/ControlContext.h"
-#include "control/ctlThumbViewA.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
 #include "platform/AutomationError.h"
-#include "platform/Services.h"
+#include "thumbs/ThumbGrid.h"
 
 namespace vk {
 
@@ -20,6 +21,13 @@ bool isCataloguePictureType(const QString& typeText)
 
 double pagesFor(qint32 totalPictures) { return double(totalPictures / ThumbsPerPage + 1); }
 
+FolderScanner::FolderScanner(const QObject& control, ControlState& state, ConstituentParts& parts, HostEvents& events,
+                             ControlServices& services, SharedOperations& operations)
+    : m_control(control), m_state(state), m_parts(parts), m_events(events), m_services(services),
+      m_operations(operations)
+{
+}
+
 void FolderScanner::GetPathAndDisplay()
 {
     Clear();
@@ -30,21 +38,21 @@ void FolderScanner::GetPathAndDisplay()
         // stored, so the cells never point into the old one. A folder that could not be
         // opened changed nothing, and nothing is shown.
         if (m_scanStarted)
-            m_context.navigator->ShowPage(m_context.state.CurrentPage);
+            m_operations.ShowPage(m_state.CurrentPage);
         throw;
     }
-    m_context.navigator->ShowPage(m_context.state.CurrentPage);
+    m_operations.ShowPage(m_state.CurrentPage);
 }
 
 void FolderScanner::RefreshFolder()
 {
-    m_context.state.MagnifierOn = false;
-    m_context.control.GetPathAndDisplay();
+    m_state.MagnifierOn = false;
+    GetPathAndDisplay();
 }
 
 void FolderScanner::Clear()
 {
-    ControlState& s = m_context.state;
+    ControlState& s = m_state;
     s.TotalPictures = 0;
     s.TotalPages = 0;
     s.FirstThumb = 1;
@@ -53,7 +61,7 @@ void FolderScanner::Clear()
 
 void FolderScanner::setScanControlsEnabled(bool enabled)
 {
-    ConstituentParts& p = m_context.parts;
+    ConstituentParts& p = m_parts;
     p.cmdPageNavigator[0]->setEnabled(enabled);
     p.cmdPageNavigator[1]->setEnabled(enabled);
     p.txtGoToPage->setEnabled(enabled);
@@ -62,13 +70,12 @@ void FolderScanner::setScanControlsEnabled(bool enabled)
 
 void FolderScanner::ScanFolder()
 {
-    ControlState& s = m_context.state;
-    ConstituentParts& p = m_context.parts;
+    ControlState& s = m_state;
+    ConstituentParts& p = m_parts;
     if (s.ProcessingOn)
         return;
     m_scanStarted = false;
-    PointerService& pointer = *services().pointer;
-    pointer.setMousePointer(PointerArrowHourglass);
+    m_services.pointer().setMousePointer(PointerArrowHourglass);
 
     if (!s.FsObject)
         s.FsObject.emplace();
@@ -76,7 +83,7 @@ void FolderScanner::ScanFolder()
     try {
         folder = s.FsObject->GetFolder(s.Path);
     } catch (...) {
-        pointer.setMousePointer(PointerArrow);
+        m_services.pointer().setMousePointer(PointerArrow);
         throw;
     }
     const qsizetype fileCount = folder->Count();
@@ -87,34 +94,35 @@ void FolderScanner::ScanFolder()
         if (isCataloguePictureType(f->Type()))
             pictures.append(f);
     }
-    FileSystemObject::readAttributes(pictures);
+    FileSystemObject::readAttributes(pictures, m_services.workers());
 
     s.PicArray = QList<FilePtr>(qMax<qsizetype>(fileCount, 1) + 1);
-    m_context.painter->catalogueChanged();
+    m_operations.CatalogueChanged();
     p.lvFileListView->setVisible(false);
     p.lvFileListView->listItems().Clear();
     p.lvFileListView->listItems().reserve(int(fileCount));
     setScanControlsEnabled(false);
-    p.StatusBar1->setPanelText(3, QStringLiteral("Please wait, Generating Thumbnails..."));
+    p.StatusBar1->setPanelText(StatusPanel::StatusLine, QStringLiteral("Please wait, Generating Thumbnails..."));
 
     m_scanStarted = true;
     s.ProcessingOn = true;
     qint32 stored = 0;
     try {
-        emit m_context.control.BeforProcessing();
+        m_events.BeforProcessing();
         qint16 i = 1;
         for (const FilePtr& listed : folder->Files()) {
-            DoEvents();
+            yieldWithin(m_control);
             if (!isCataloguePictureType(listed->Type()))
                 continue;
             FilePtr current = listed;
-            emit m_context.control.WhileProcessing(current);
+            m_events.WhileProcessing(current);
             if (!current)
                 throw AutomationError(91, QStringLiteral("Object variable not set: no file was left to catalogue"));
-            p.StatusBar1->setPanelText(1, QLatin1String("Processing ") + QString::number(i) + QLatin1Char(' ') + current->Name());
+            p.StatusBar1->setPanelText(StatusPanel::Progress, QLatin1String("Processing ") + QString::number(i) + QLatin1Char(' ') + current->Name());
             if (i > MaxPictures) {
-                services().messageBox->show(QStringLiteral("Can not display pictures more than 32500."), OKOnly | Critical,
-                                            QStringLiteral("Low Memory"));
+                m_services.messageBox().show(QLatin1String("Can not display pictures more than ")
+                                                 + QString::number(MaxPictures) + QLatin1Char('.'),
+                                             OKOnly | Critical, QStringLiteral("Low Memory"));
                 break;
             }
             // The catalogue was sized by the listing; it never grows.
@@ -122,10 +130,12 @@ void FolderScanner::ScanFolder()
                 throw AutomationError::subscriptOutOfRange();
             addCatalogueListItem(p.lvFileListView->listItems(), *current, i);
             (*s.PicArray)[i] = current;
-            m_context.painter->catalogueChanged();
+            m_operations.CatalogueChanged();
             stored = i;
             ++i;
         }
+    } catch (const ControlDestroyed&) {
+        throw; // nothing is left to finish
     } catch (...) {
         finishScan(stored);
         throw;
@@ -135,26 +145,26 @@ void FolderScanner::ScanFolder()
 
 void FolderScanner::finishScan(qint32 storedPictures)
 {
-    ControlState& s = m_context.state;
-    ConstituentParts& p = m_context.parts;
+    ControlState& s = m_state;
+    ConstituentParts& p = m_parts;
     s.ProcessingOn = false;
-    emit m_context.control.AfterProcessing();
+    m_events.AfterProcessing();
     setScanControlsEnabled(true);
     p.lvFileListView->setToolTipText(s.Path + QLatin1String(" , ") + QString::number(p.lvFileListView->listItems().Count())
                                      + QLatin1String(" files."));
     s.TotalPictures = storedPictures;
-    p.StatusBar1->setPanelText(1, QStringLiteral("Processing Done"));
+    p.StatusBar1->setPanelText(StatusPanel::Progress, QStringLiteral("Processing Done"));
     s.TotalPages = pagesFor(s.TotalPictures);
     s.CountValue = s.TotalPictures;
     s.PagesValue = qint32(s.TotalPages);
     s.CurrentPage = 1;
-    m_context.navigator->UpdateStatusLine();
-    services().pointer->setMousePointer(PointerArrow);
+    m_operations.UpdateStatusLine();
+    m_services.pointer().setMousePointer(PointerArrow);
 }
 
 FilePtr FolderScanner::GetFileFromPicArray(qint32 lTag) const
 {
-    const auto& catalogue = m_context.state.PicArray;
+    const auto& catalogue = m_state.PicArray;
     if (!catalogue || lTag < 0 || lTag >= catalogue->size())
         throw AutomationError::subscriptOutOfRange();
     return catalogue->at(lTag);

@@ -3,20 +3,27 @@
 
 #include "platform/File.h"
 
+class QObject;
+
 namespace vk {
 
-struct ControlContext;
+class ControlServices;
+class HostEvents;
+class SharedOperations;
+struct ConstituentParts;
+struct ControlState;
 
 // Fills the catalogue and the Files list from the folder named by Path, and keeps the totals.
 class FolderScanner {
 public:
     static constexpr qint32 MaxPictures = 32500;
 
-    explicit FolderScanner(ControlContext& context) : m_context(context) {}
+    FolderScanner(const QObject& control, ControlState& state, ConstituentParts& parts, HostEvents& events,
+                  ControlServices& services, SharedOperations& operations);
 
     // Clear, scan, then show page CurrentPage. Scan errors go back to the caller.
     void GetPathAndDisplay();
-    // Magnifier mode off, then GetPathAndDisplay through the public interface.
+    // Magnifier mode off, then GetPathAndDisplay.
     void RefreshFolder();
     void Clear();
     // Throws AutomationError 76/70 when the folder cannot be opened and the platform's error
@@ -28,7 +35,12 @@ private:
     void setScanControlsEnabled(bool enabled);
     void finishScan(qint32 storedPictures);
 
-    ControlContext& m_context;
+    const QObject& m_control;
+    ControlState& m_state;
+    ConstituentParts& m_parts;
+    HostEvents& m_events;
+    ControlServices& m_services;
+    SharedOperations& m_operations;
     bool m_scanStarted = false; // the last scan got past opening its folder
 };
 

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PageNavigator.h"
 
-#include "catalogue/PageLayout.h"
-#include "catalogue/PagePainter.h"
 #include "common/basCommonA.h"
 #include "common/basTextBoxA.h"
-#include "control/ControlContext.h"
-#include "control/ctlThumbViewA.h"
-#include "lists/TabPages.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
-#include "platform/Services.h"
-#include "thumbs/basResSoundA.h"
+#include "platform/KeyCodes.h"
+#include "thumbs/ThumbGrid.h"
 
 #include <QTimer>
 #include <limits>
@@ -19,37 +20,37 @@
 namespace vk {
 
 namespace {
-constexpr short KeyEnter = 13;
-constexpr short KeyPageUp = 33;
-constexpr short KeyPageDown = 34;
 constexpr qint32 NavigatorSound = 106;
+constexpr qint16 PreviousPage = 0;
+constexpr qint16 NextPage = 1;
 } // namespace
 
-PageNavigator::PageNavigator(ControlContext& context) : m_context(context) {}
-
-void PageNavigator::connectParts()
+PageNavigator::PageNavigator(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,
+                             SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_events(events), m_services(services), m_operations(operations)
 {
-    ConstituentParts& p = m_context.parts;
-    connect(p.cmdPageNavigator[0], &GraphicalButton::Click, this, [this] { NavigatorClick(0); });
-    connect(p.cmdPageNavigator[1], &GraphicalButton::Click, this, [this] { NavigatorClick(1); });
-    connect(p.txtGoToPage, &TextBox::GotFocus, this, [this] { GoToBoxGotFocus(); });
-    connect(p.txtGoToPage, &TextBox::KeyPress, this, [this](short& keyAscii) { GoToBoxKeyPress(keyAscii); });
-    connect(p.txtGoToPage, &TextBox::KeyDown, this, [this](short& keyCode, short& shift) { GoToBoxKeyDown(keyCode, shift); });
-    connect(p.mnuThumbNailPreviewGotoFP, &MenuEntry::Click, this, [this] { GoToFirstPage(); });
-    connect(p.mnuThumbNailPreviewGotoPP, &MenuEntry::Click, this, [this] { NavigatorClick(0); });
-    connect(p.mnuThumbNailPreviewGotoNP, &MenuEntry::Click, this, [this] { NavigatorClick(1); });
-    connect(p.mnuThumbNailPreviewGotoLP, &MenuEntry::Click, this, [this] { GoToLastPage(); });
-    connect(p.mnuThumbNailPreviewGotoOtherPage, &MenuEntry::Click, this, [this] { GoToOtherPage(); });
+    ConstituentParts& p = m_parts;
+    connect(p.cmdPageNavigator[0], &GraphicalButton::Click, this, partHandler([this] { NavigatorClick(PreviousPage); }));
+    connect(p.cmdPageNavigator[1], &GraphicalButton::Click, this, partHandler([this] { NavigatorClick(NextPage); }));
+    connect(p.txtGoToPage, &TextBox::GotFocus, this, partHandler([this] { GoToBoxGotFocus(); }));
+    connect(p.txtGoToPage, &TextBox::KeyPress, this, partHandler([this](short& keyAscii) { GoToBoxKeyPress(keyAscii); }));
+    connect(p.txtGoToPage, &TextBox::KeyDown, this,
+            partHandler([this](short& keyCode, short& shift) { GoToBoxKeyDown(keyCode, shift); }));
+    connect(p.mnuThumbNailPreviewGotoFP, &MenuEntry::Click, this, partHandler([this] { GoToFirstPage(); }));
+    connect(p.mnuThumbNailPreviewGotoPP, &MenuEntry::Click, this, partHandler([this] { NavigatorClick(PreviousPage); }));
+    connect(p.mnuThumbNailPreviewGotoNP, &MenuEntry::Click, this, partHandler([this] { NavigatorClick(NextPage); }));
+    connect(p.mnuThumbNailPreviewGotoLP, &MenuEntry::Click, this, partHandler([this] { GoToLastPage(); }));
+    connect(p.mnuThumbNailPreviewGotoOtherPage, &MenuEntry::Click, this, partHandler([this] { GoToOtherPage(); }));
 }
 
 void PageNavigator::ShowPage(qint32& page)
 {
-    emit m_context.control.OnPageSelection(page);
+    m_events.OnPageSelection(page);
     SetPageRange(page);
-    m_context.painter->PaintPage();
+    m_operations.PaintPage();
     UpdateStatusLine();
-    m_context.painter->ShowBookmarkFrames();
-    m_context.parts.txtGoToPage->setText(QString::number(m_context.state.CurrentPage));
+    m_operations.ShowBookmarkFrames();
+    m_parts.txtGoToPage->setText(QString::number(m_state.CurrentPage));
 }
 
 void PageNavigator::SetPageRange(qint32 page)
@@ -58,7 +59,7 @@ void PageNavigator::SetPageRange(qint32 page)
     const qint64 first = last - ThumbsPerPage;
     if (last > std::numeric_limits<qint32>::max() || first < std::numeric_limits<qint32>::min())
         throw AutomationError::overflow();
-    ControlState& s = m_context.state;
+    ControlState& s = m_state;
     s.LastThumb = qint32(last);
     s.FirstThumb = first == 0 ? 1 : qint32(first);
     s.CurrentPage = page;
@@ -66,7 +67,7 @@ void PageNavigator::SetPageRange(qint32 page)
 
 QString PageNavigator::statusLineText() const
 {
-    const ControlState& s = m_context.state;
+    const ControlState& s = m_state;
     return QLatin1String("Total Pictures : ") + QString::number(s.TotalPictures) + QLatin1String(", ")
         + QLatin1String("Page : ") + QString::number(s.CurrentPage) + QLatin1String(" of ")
         + QString::number(s.TotalPages, 'f', 0) + QLatin1String(", ") + QLatin1String("Displaying : ")
@@ -75,16 +76,16 @@ QString PageNavigator::statusLineText() const
         + QString::number(s.SelectedTag);
 }
 
-void PageNavigator::UpdateStatusLine() { m_context.parts.StatusBar1->setPanelText(3, statusLineText()); }
+void PageNavigator::UpdateStatusLine() { m_parts.StatusBar1->setPanelText(StatusPanel::StatusLine, statusLineText()); }
 
 void PageNavigator::NavigatorClick(qint16 index)
 {
-    ControlState& s = m_context.state;
+    ControlState& s = m_state;
     const qint32 shownPage = s.CurrentPage;
-    if (index == 0) {
+    if (index == PreviousPage) {
         if (s.CurrentPage > 1)
             --s.CurrentPage;
-    } else if (index == 1) {
+    } else if (index == NextPage) {
         if (s.CurrentPage >= s.TotalPages)
             s.CurrentPage = roundToLong(s.TotalPages);
         else
@@ -98,18 +99,18 @@ void PageNavigator::NavigatorClick(qint16 index)
         s.CurrentPage = shownPage;
         return;
     }
-    m_context.parts.txtGoToPage->setText(QString::number(s.CurrentPage));
+    m_parts.txtGoToPage->setText(QString::number(s.CurrentPage));
     if (s.Sounds)
-        PlayResSound(NavigatorSound);
+        m_operations.PlayResSound(NavigatorSound);
 }
 
 void PageNavigator::ControlKeyDown(short& keyCode, short& shift)
 {
-    emit m_context.control.KeyDown(keyCode, shift);
-    if (keyCode == KeyPageUp)
-        NavigatorClick(0);
-    else if (keyCode == KeyPageDown)
-        NavigatorClick(1);
+    m_events.KeyDown(keyCode, shift);
+    if (keyCode == KeyCodePageUp)
+        NavigatorClick(PreviousPage);
+    else if (keyCode == KeyCodePageDown)
+        NavigatorClick(NextPage);
 }
 
 void PageNavigator::showPageFromUser(qint32 page)
@@ -118,24 +119,26 @@ void PageNavigator::showPageFromUser(qint32 page)
         ShowPage(page);
     } catch (const AutomationError&) {
         // Only a page whose range leaves 32 bits fails; such a page does not exist.
-        services().messageBox->show(QStringLiteral("Invalid page"), OKOnly, QString());
+        showInvalidPage();
     }
 }
 
+void PageNavigator::showInvalidPage() { m_services.messageBox().show(QStringLiteral("Invalid page"), OKOnly, QString()); }
+
 void PageNavigator::GoToFirstPage() { showPageFromUser(1); }
 
-void PageNavigator::GoToLastPage() { showPageFromUser(roundToLong(m_context.state.TotalPages)); }
+void PageNavigator::GoToLastPage() { showPageFromUser(roundToLong(m_state.TotalPages)); }
 
 void PageNavigator::GoToOtherPage()
 {
-    const double current = Val(m_context.parts.txtGoToPage->Text());
-    const QString answer = services().inputBox->ask(QStringLiteral("Enter page number"), QStringLiteral("Page?"),
+    const double current = Val(m_parts.txtGoToPage->Text());
+    const QString answer = m_services.inputBox().ask(QStringLiteral("Enter page number"), QStringLiteral("Page?"),
                                                     QString::number(current, 'g', 15));
     if (answer.isEmpty())
         return;
     const double page = Val(answer);
     if (page < std::numeric_limits<qint32>::min() || page > std::numeric_limits<qint32>::max()) {
-        services().messageBox->show(QStringLiteral("Invalid page"), OKOnly, QString());
+        showInvalidPage();
         return;
     }
     showPageFromUser(roundToLong(page));
@@ -143,18 +146,18 @@ void PageNavigator::GoToOtherPage()
 
 QVariant PageNavigator::GoToThumbNail(qint32& lPage, qint32 lThumb)
 {
-    ControlState& s = m_context.state;
-    ConstituentParts& p = m_context.parts;
+    ControlState& s = m_state;
+    ConstituentParts& p = m_parts;
     if (lPage > s.PagesValue) {
-        services().messageBox->show(QStringLiteral("invalid page."), OKOnly | Information, QStringLiteral("No Page"));
+        m_services.messageBox().show(QStringLiteral("invalid page."), OKOnly | Information, QStringLiteral("No Page"));
         return {};
     }
     if (lThumb > ThumbsPerPage) {
-        services().messageBox->show(QStringLiteral("invalid thumb."), OKOnly | Information, QStringLiteral("No Thumb"));
+        m_services.messageBox().show(QStringLiteral("invalid thumb."), OKOnly | Information, QStringLiteral("No Thumb"));
         return {};
     }
-    services().pointer->setCursorPos(QPoint(0, 0));
-    ShowThumbnailPage(m_context, true);
+    m_services.pointer().setCursorPos(QPoint(0, 0));
+    m_operations.ShowThumbnailPage(Visibility::Shown);
     ShowPage(lPage);
     // Cells 1 to 25 take the focus; element 0 is the hidden template and the rest do not exist.
     if (lThumb < 0 || !p.picThumbNail[size_t(lThumb)])
@@ -163,13 +166,13 @@ QVariant PageNavigator::GoToThumbNail(qint32& lPage, qint32 lThumb)
         throw AutomationError(AutomationError::InvalidProcedureCall,
                               QStringLiteral("Invalid procedure call or argument: cell %1 cannot take the focus").arg(lThumb));
     p.picThumbNail[size_t(lThumb)]->setFocus(Qt::OtherFocusReason);
-    p.tabContainer->setTab(0);
+    p.tabContainer->setTab(TabPage::Thumbnails);
     return {};
 }
 
 void PageNavigator::GoToBoxGotFocus()
 {
-    TextBox* box = m_context.parts.txtGoToPage;
+    TextBox* box = m_parts.txtGoToPage;
     SelectAllText(box);
     // A click that gives the focus places the caret right after: select again once the click
     // is handled, so that typing replaces the number whichever way the box was entered.
@@ -183,12 +186,12 @@ void PageNavigator::GoToBoxKeyPress(short& keyAscii) { FilterNumericKey(keyAscii
 
 void PageNavigator::GoToBoxKeyDown(short& keyCode, short& /*shift*/)
 {
-    const QString text = m_context.parts.txtGoToPage->Text();
-    if (keyCode != KeyEnter || text.isEmpty())
+    const QString text = m_parts.txtGoToPage->Text();
+    if (keyCode != KeyCodeEnter || text.isEmpty())
         return;
     const double v = Val(text);
-    if (v < 1 || v > m_context.state.TotalPages) {
-        services().messageBox->show(QStringLiteral("Invalid page"), OKOnly, QString());
+    if (v < 1 || v > m_state.TotalPages) {
+        showInvalidPage();
         return;
     }
     showPageFromUser(roundToLong(v));

@@ -6,17 +6,20 @@
 
 namespace vk {
 
-struct ControlContext;
+class ControlServices;
+class HostEvents;
+class SharedOperations;
+struct ConstituentParts;
+struct ControlState;
 
 // The page state and every way of choosing a page: the navigator buttons, the go-to box, the
 // page keys, the Go To menu entries and GoToThumbNail; and the status line.
 class PageNavigator : public QObject {
     Q_OBJECT
 public:
-    explicit PageNavigator(ControlContext& context);
-
     // Connects the navigator buttons, the go-to box and the Go To menu entries.
-    void connectParts();
+    PageNavigator(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,
+                  SharedOperations& operations);
 
     // Raises OnPageSelection with the number by reference, then shows the page the handler
     // left. Throws AutomationError 6 when the page's range leaves 32 bits.
@@ -42,10 +45,15 @@ public:
 
 private:
     void showPageFromUser(qint32 page);
+    void showInvalidPage();
     // The status line text for the state as it stands.
     QString statusLineText() const;
 
-    ControlContext& m_context;
+    ControlState& m_state;
+    ConstituentParts& m_parts;
+    HostEvents& m_events;
+    ControlServices& m_services;
+    SharedOperations& m_operations;
 };
 
 } // namespace vk

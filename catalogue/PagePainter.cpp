@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PagePainter.h"
 
-#include "catalogue/PageLayout.h"
-#include "control/ControlContext.h"
-#include "lists/BookmarkFrames.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlState.h"
 #include "platform/PictureDecodePool.h"
-#include "platform/Services.h"
+#include "thumbs/ThumbGrid.h"
 
 namespace vk {
 
-PagePainter::PagePainter(ControlContext& context) : m_context(context) {}
+PagePainter::PagePainter(const QObject& control, const ControlState& state, ConstituentParts& parts,
+                         PictureDecodePool& decoder)
+    : m_control(control), m_state(state), m_parts(parts), m_decoder(decoder)
+{
+}
 
 void PagePainter::PaintPage()
 {
     const quint64 completedBefore = m_completedPaints;
-    DoEvents();
+    yieldWithin(m_control);
     // A page request served during the yield has painted; when it left the state this paint
     // would show, the cells already show it.
-    if (m_completedPaints != completedBefore && m_paintedFirstThumb == m_context.state.FirstThumb
+    if (m_completedPaints != completedBefore && m_paintedFirstThumb == m_state.FirstThumb
         && m_paintedVersion == m_catalogueVersion)
         return;
     ClearCells();
     PaintCells();
     ++m_completedPaints;
-    m_paintedFirstThumb = m_context.state.FirstThumb;
+    m_paintedFirstThumb = m_state.FirstThumb;
     m_paintedVersion = m_catalogueVersion;
 }
 
 void PagePainter::ClearCells()
 {
     for (int k = 1; k <= ThumbsPerPage; ++k) {
-        PictureBox* cell = m_context.parts.picThumbNail[size_t(k)];
+        PictureBox* cell = m_parts.picThumbNail[size_t(k)];
         if (!cell)
             return; // the cells are made when the control is first shown
         cell->Cls();
@@ -41,8 +45,8 @@ void PagePainter::ClearCells()
 
 void PagePainter::PaintCells()
 {
-    const ControlState& s = m_context.state;
-    ConstituentParts& p = m_context.parts;
+    const ControlState& s = m_state;
+    ConstituentParts& p = m_parts;
 
     // The entries of the page, up to the first index outside the catalogue or empty entry.
     QList<FilePtr> files;
@@ -55,16 +59,16 @@ void PagePainter::PaintCells()
         const FilePtr& file = s.PicArray->at(index);
         files.append(file);
         if (PictureBox* cell = p.picThumbNail[size_t(k)]) {
-            requests.append({file->Path(), cell->surfacePixels()});
+            requests.append({file->Path(), cell->surfacePixels(), file});
             cellOfRequest.append(k);
         }
     }
-    const QList<QFuture<QImage>> decoded = PictureDecodePool::shared().start(requests);
+    const QList<QFuture<QImage>> decoded = m_decoder.start(requests);
 
     qsizetype next = 0;
     for (int k = 1; k <= files.size(); ++k) {
         const FilePtr& file = files[k - 1];
-        p.StatusBar1->setPanelText(1, QLatin1String("Painting File...") + file->Name());
+        p.StatusBar1->setPanelText(StatusPanel::Progress, QLatin1String("Painting File...") + file->Name());
         PictureBox* cell = p.picThumbNail[size_t(k)];
         if (!cell)
             continue;
@@ -76,9 +80,7 @@ void PagePainter::PaintCells()
         cell->setTag(QString::number(s.FirstThumb + k - 1));
     }
     if (files.size() == ThumbsPerPage)
-        p.StatusBar1->setPanelText(1, QStringLiteral("Painting Page Complete..."));
+        p.StatusBar1->setPanelText(StatusPanel::Progress, QStringLiteral("Painting Page Complete..."));
 }
-
-void PagePainter::ShowBookmarkFrames() { vk::ShowBookmarkFrames(m_context); }
 
 } // namespace vk

@@ -6,9 +6,9 @@
 
 namespace vk {
 
-void ReportError(const AutomationError& error)
+void ReportError(MessageBoxService& messageBox, const AutomationError& error)
 {
-    services().messageBox->show(error.description(), OKOnly | Information, QString::number(error.number()));
+    messageBox.show(error.description(), OKOnly | Information, QString::number(error.number()));
 }
 
 } // namespace vk

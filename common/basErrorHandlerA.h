@@ -4,9 +4,10 @@
 namespace vk {
 
 class AutomationError;
+class MessageBoxService;
 
 // Shows an error to the user: a message box with the information icon and an OK button, the
 // error's description as its text and the error's number as its caption.
-void ReportError(const AutomationError& error);
+void ReportError(MessageBoxService& messageBox, const AutomationError& error);
 
 } // namespace vk

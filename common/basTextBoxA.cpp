@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "common/basTextBoxA.h"
 
+#include "platform/KeyCodes.h"
+
 namespace vk {
 
 void FilterNumericKey(short& keyAscii)
 {
-    constexpr short Backspace = 8;
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != '.' && keyAscii != Backspace)
+    if (!digit && keyAscii != '.' && keyAscii != KeyCodeBackspace)
         keyAscii = 0;
 }
 

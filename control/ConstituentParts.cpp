@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "control/ConstituentParts.h"
 
+#include "control/PartGeometry.h"
 #include "platform/OleColor.h"
 #include "platform/Twips.h"
 
@@ -17,9 +18,15 @@ constexpr quint32 White = 0x00FFFFFF;
 constexpr quint32 Green = 0x00008000;
 constexpr quint32 WindowColour = 0x80000005;
 
-PictureBox* pictureBox(QWidget* parent, int l, int t, int w, int h, quint32 back, bool visible)
+template <typename Part> Part* named(Part* part, const QString& name)
 {
-    auto* box = new PictureBox(parent);
+    part->setObjectName(name);
+    return part;
+}
+
+PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w, int h, quint32 back, bool visible)
+{
+    auto* box = named(new PictureBox(parent), name);
     box->Move(l, t, w, h);
     box->setBackColor(back);
     box->Cls();
@@ -27,9 +34,9 @@ PictureBox* pictureBox(QWidget* parent, int l, int t, int w, int h, quint32 back
     return box;
 }
 
-Shape* shape(QWidget* parent, int l, int t, int w, int h, quint32 border, quint32 fill)
+Shape* shape(QWidget* parent, const QString& name, int l, int t, int w, int h, quint32 border, quint32 fill)
 {
-    auto* s = new Shape(parent);
+    auto* s = named(new Shape(parent), name);
     s->Move(l, t, w, h);
     s->setBorderColor(border);
     s->setBorderWidth(2);
@@ -39,9 +46,9 @@ Shape* shape(QWidget* parent, int l, int t, int w, int h, quint32 border, quint3
     return s;
 }
 
-ListView* listView(QWidget* parent, int l, int t, int w, int h, const QStringList& columns)
+ListView* listView(QWidget* parent, const QString& name, int l, int t, int w, int h, const QStringList& columns)
 {
-    auto* list = new ListView(parent);
+    auto* list = named(new ListView(parent), name);
     list->Move(l, t, w, h);
     for (const QString& column : columns)
         list->addColumnHeader(column);
@@ -49,77 +56,87 @@ ListView* listView(QWidget* parent, int l, int t, int w, int h, const QStringLis
     return list;
 }
 
+ImageList* imageList(QObject* owner, const QString& name) { return named(new ImageList(owner), name); }
+
 QImage resourceImage(const QString& name) { return QImage(QStringLiteral(":/vuekit07/") + name); }
 
 } // namespace
 
 ConstituentParts::ConstituentParts(QWidget* control)
 {
-    tabContainer = new TabContainer(control);
+    tabContainer = named(new TabContainer(control), QStringLiteral("tabContainer"));
     tabContainer->Move(0, 0, 12555, 10575);
-    tabContainer->setTabCount(4);
-    const char* tabCaptions[] = {"Thumbnails", "Files", "Basket", "Bookmarks"};
-    for (int i = 0; i < 4; ++i)
+    tabContainer->setTabCount(TabPage::Count);
+    const char* tabCaptions[TabPage::Count] = {"Thumbnails", "Files", "Basket", "Bookmarks"};
+    for (int i = 0; i < TabPage::Count; ++i)
         tabContainer->setTabCaption(i, QLatin1String(tabCaptions[i]));
-    tabContainer->setTabHeight(300);
+    tabContainer->setTabHeight(DefaultTabHeight);
 
-    picThumbContainer1 = pictureBox(tabContainer, 75, 350, 10935, 9405, DarkGrey, false);
+    picThumbContainer1 = pictureBox(tabContainer, QStringLiteral("picThumbContainer1"), PageLeft, PageTop, 10935, 9405,
+                                    DarkGrey, false);
     picThumbContainer1->setEnabled(false);
-    picBorder[0] = shape(picThumbContainer1, 120, 2280, 2055, 1815, 0x0000C000, 0x0000FFFF);
-    Border = shape(picThumbContainer1, 120, 120, 2175, 1935, 0x000000FF, 0x0080C0FF);
-    picThumbNail[0] = pictureBox(picThumbContainer1, 120, 120, 1995, 1800, LightGrey, true);
-    picMagnifier = pictureBox(picThumbContainer1, 6120, 6000, 2895, 2055, WindowColour, false);
+    picBorder[0] = shape(picThumbContainer1, QStringLiteral("picBorder(0)"), FirstCellLeft, 2280, 2055, 1815, 0x0000C000,
+                         0x0000FFFF);
+    Border = shape(picThumbContainer1, QStringLiteral("Border"), FirstCellLeft, CellTemplateTop, 2175, 1935, 0x000000FF,
+                   0x0080C0FF);
+    picThumbNail[0] = pictureBox(picThumbContainer1, QStringLiteral("picThumbNail(0)"), FirstCellLeft, CellTemplateTop,
+                                 1995, 1800, LightGrey, true);
+    picMagnifier = pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour, false);
 
-    picThumbContainer1RightBuddy = pictureBox(tabContainer, 11040, 360, 615, 9375, WindowColour, true);
+    picThumbContainer1RightBuddy = pictureBox(tabContainer, QStringLiteral("picThumbContainer1RightBuddy"), 11040, 360,
+                                              StripWidth, 9375, WindowColour, true);
     for (int i = 0; i < 2; ++i) {
-        cmdPageNavigator[size_t(i)] = new GraphicalButton(picThumbContainer1RightBuddy);
-        cmdPageNavigator[size_t(i)]->Move(120, i == 0 ? 3240 : 4320, 375, 375);
+        GraphicalButton* button = named(new GraphicalButton(picThumbContainer1RightBuddy),
+                                        QStringLiteral("cmdPageNavigator(%1)").arg(i));
+        button->Move(120, i == 0 ? 3240 : 4320, 375, 375);
+        cmdPageNavigator[size_t(i)] = button;
     }
-    txtGoToPage = new TextBox(picThumbContainer1RightBuddy);
+    txtGoToPage = named(new TextBox(picThumbContainer1RightBuddy), QStringLiteral("txtGoToPage"));
     txtGoToPage->Move(120, 3840, 375, 375);
     txtGoToPage->setMaxLength(4);
     // The focus order runs previous, go-to box, next, as the strip shows them.
     QWidget::setTabOrder(cmdPageNavigator[0], txtGoToPage);
     QWidget::setTabOrder(txtGoToPage, cmdPageNavigator[1]);
 
-    picThumbBasket1 = pictureBox(tabContainer, 11640, 360, 700, 9375, Green, false);
-    imgBasketIcon = new QLabel(picThumbBasket1);
+    picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, Green, false);
+    imgBasketIcon = named(new QLabel(picThumbBasket1), QStringLiteral("imgBasketIcon"));
     imgBasketIcon->setGeometry(twipsToPixels(0, 0, 735, 615));
     imgBasketIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    StatusBar1 = new StatusBar(tabContainer);
+    StatusBar1 = named(new StatusBar(tabContainer), QStringLiteral("StatusBar1"));
     StatusBar1->Move(120, 9960, 10815, 375);
     StatusBar1->addPanel(2000);
     StatusBar1->addPanel(2500, QLatin1String(SlideShowPanelText));
     StatusBar1->addPanel(7000);
 
-    ImageList1 = new ImageList(control);
+    ImageList1 = imageList(control, QStringLiteral("ImageList1"));
     ImageList1->setMaskColor(LightGrey);
     ImageList1->add(resourceImage(QStringLiteral("toolbar/magnifier.gif")));
     ImageList1->add(resourceImage(QStringLiteral("toolbar/sounds.gif")));
     ImageList1->add(resourceImage(QStringLiteral("toolbar/slideshow.bmp")));
 
-    tbThumbToolbar = new Toolbar(tabContainer);
+    tbThumbToolbar = named(new Toolbar(tabContainer), QStringLiteral("tbThumbToolbar"));
     tbThumbToolbar->Move(11040, 9840, 1215, 330);
-    tbThumbToolbar->addButton(QStringLiteral("magnifier"), ImageList1->pixmap(1), QStringLiteral("Click here to toggle magnifier."));
-    tbThumbToolbar->addButton(QStringLiteral("sounds"), ImageList1->pixmap(2), QStringLiteral("Click here to toggle sounds."));
-    tbThumbToolbar->addButton(QStringLiteral("slideshow"), ImageList1->pixmap(3), QStringLiteral("Click here for slide show."));
+    tbThumbToolbar->addButton(ToolbarKey::Magnifier, ImageList1->pixmap(1), QStringLiteral("Click here to toggle magnifier."));
+    tbThumbToolbar->addButton(ToolbarKey::Sounds, ImageList1->pixmap(2), QStringLiteral("Click here to toggle sounds."));
+    tbThumbToolbar->addButton(ToolbarKey::SlideShow, ImageList1->pixmap(3), QStringLiteral("Click here for slide show."));
 
-    tmrSlideShow = new QTimer(control);
+    tmrSlideShow = named(new QTimer(control), QStringLiteral("tmrSlideShow"));
     tmrSlideShow->setInterval(0);
 
     const QStringList catalogueColumns = {QStringLiteral("File Name"), QStringLiteral("Created"), QStringLiteral("Modified"),
                                           QStringLiteral("Accessed"),  QStringLiteral("Size"),    QStringLiteral("Type"),
                                           QStringLiteral("Tag")};
-    lvFileListView = listView(tabContainer, 120, 360, 10935, 5640, catalogueColumns);
-    lvPicturePreview = pictureBox(tabContainer, 120, 6480, 10935, 3525, WindowColour, false);
-    lvBasketListView = listView(tabContainer, 360, 360, 10575, 5880, catalogueColumns);
-    lvBasketPreview = pictureBox(tabContainer, 360, 6600, 10935, 3525, WindowColour, false);
-    ilBasketListView = new ImageList(control);
-    lvBookMarksListview = listView(tabContainer, 120, 600, 9855, 5895,
+    lvFileListView = listView(tabContainer, QStringLiteral("lvFileListView"), 120, 360, 10935, 5640, catalogueColumns);
+    lvPicturePreview = pictureBox(tabContainer, QStringLiteral("lvPicturePreview"), 120, 6480, 10935, 3525, WindowColour, false);
+    lvBasketListView = listView(tabContainer, QStringLiteral("lvBasketListView"), 360, 360, 10575, 5880, catalogueColumns);
+    lvBasketPreview = pictureBox(tabContainer, QStringLiteral("lvBasketPreview"), 360, 6600, 10935, 3525, WindowColour, false);
+    ilBasketListView = imageList(control, QStringLiteral("ilBasketListView"));
+    lvBookMarksListview = listView(tabContainer, QStringLiteral("lvBookMarksListview"), 120, 600, 9855, 5895,
                                    {QStringLiteral("Book Mark"), QStringLiteral("Page"), QStringLiteral("Thumbnail"),
                                     QStringLiteral("Tag")});
-    lvBookmarkPreview = pictureBox(tabContainer, 600, 6720, 10935, 3525, WindowColour, false);
+    lvBookmarkPreview = pictureBox(tabContainer, QStringLiteral("lvBookmarkPreview"), 600, 6720, 10935, 3525, WindowColour,
+                                   false);
 
     createMenus(control);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "catalogue/PageLayout.h"
+#include "thumbs/ThumbGrid.h"
 #include "platform/GraphicalButton.h"
 #include "platform/ImageList.h"
 #include "platform/ListView.h"
@@ -19,9 +19,28 @@
 
 namespace vk {
 
+// The tabs of the tab container, from 0.
+namespace TabPage {
+enum : int { Thumbnails = 0, Files = 1, Basket = 2, Bookmarks = 3, Count = 4 };
+}
+
+// The panels of the status bar, from 1: the file being worked on or selected, the slide show,
+// and the status line.
+namespace StatusPanel {
+enum : int { Progress = 1, SlideShow = 2, StatusLine = 3 };
+}
+
+// The keys of the toolbar's buttons.
+namespace ToolbarKey {
+inline constexpr QLatin1String Magnifier{"magnifier"};
+inline constexpr QLatin1String Sounds{"sounds"};
+inline constexpr QLatin1String SlideShow{"slideshow"};
+} // namespace ToolbarKey
+
 // The control's parts under their own names, created with their design settings. Cells and
 // bookmark frames 1 to 25 and the user menu entries are made at start-up; element 0 of each
-// array is the hidden template.
+// array is the hidden template. Every part carries its name as its object name, so that hosts,
+// tests and accessibility tools can find it.
 struct ConstituentParts {
     explicit ConstituentParts(QWidget* control);
 

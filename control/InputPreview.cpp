@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "control/InputPreview.h"
 
-#include "catalogue/PageNavigator.h"
-#include "control/ControlContext.h"
-#include "control/ctlThumbViewA.h"
+#include "control/ControlLifetime.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
 #include "platform/InputTranslation.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,8 @@
 
 namespace vk {
 
-InputPreview::InputPreview(ControlContext& context) : m_context(context)
+InputPreview::InputPreview(QWidget& control, HostEvents& events, SharedOperations& operations)
+    : m_control(control), m_events(events), m_operations(operations)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -22,7 +23,7 @@ InputPreview::~InputPreview() { QCoreApplication::instance()->removeEventFilter(
 bool InputPreview::concernsControl(QObject* watched) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && (widget == &m_context.control || m_context.control.isAncestorOf(widget));
+    return widget && (widget == &m_control || m_control.isAncestorOf(widget));
 }
 
 bool InputPreview::eventFilter(QObject* watched, QEvent* event)
@@ -41,30 +42,46 @@ bool InputPreview::eventFilter(QObject* watched, QEvent* event)
     m_lastReceiver = widget;
     if (propagated)
         return false;
+    try {
+        return preview(watched, key);
+    } catch (const ControlDestroyed&) {
+        // The control and its parts are gone: nobody is left to receive the key.
+        return true;
+    } catch (const AutomationError& error) {
+        qWarning("thumbnail control: error %d while previewing a key: %s", error.number(), error.what());
+        return false;
+    }
+}
+
+bool InputPreview::preview(QObject* watched, QKeyEvent* key)
+{
+    const QEvent::Type type = key->type();
     short keyCode = keyCodeFor(*key);
     short shift = shiftMaskFor(*key);
     if (type == QEvent::KeyRelease) {
-        emit m_context.control.KeyUp(keyCode, shift);
+        m_events.KeyUp(keyCode, shift);
         return false;
     }
 
     QPointer<QObject> target(watched);
-    m_context.navigator->ControlKeyDown(keyCode, shift);
+    m_operations.ControlKeyDown(keyCode, shift);
     if (!target)
         return true;
     const short original = keyAsciiFor(*key);
     if (original == 0)
         return false;
     short keyAscii = original;
-    emit m_context.control.KeyPress(keyAscii);
+    m_events.KeyPress(keyAscii);
     if (keyAscii == original || !target)
         return !target;
     // The part gets the key with the character as the host left it: none when cancelled.
     const QString text = keyAscii == 0 ? QString() : QString(QChar(char16_t(keyAscii)));
     QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
                       key->nativeModifiers(), text, key->isAutoRepeat(), ushort(key->count()));
+    const LifetimeGuard guard(m_control);
     m_redelivering = true;
     QCoreApplication::sendEvent(target, &changed);
+    guard.check();
     m_redelivering = false;
     return true;
 }

@@ -5,9 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace vk {
 
-struct ControlContext;
+class HostEvents;
+class SharedOperations;
 
 // Sees every key meant for the control or any of its parts before the focused part does:
 // raises KeyDown (and pages on Page Up / Page Down), KeyPress with the character by reference
@@ -15,7 +18,7 @@ struct ControlContext;
 class InputPreview : public QObject {
     Q_OBJECT
 public:
-    explicit InputPreview(ControlContext& context);
+    InputPreview(QWidget& control, HostEvents& events, SharedOperations& operations);
     ~InputPreview() override;
 
 protected:
@@ -23,8 +26,11 @@ protected:
 
 private:
     bool concernsControl(QObject* watched) const;
+    bool preview(QObject* watched, QKeyEvent* key);
 
-    ControlContext& m_context;
+    QWidget& m_control;
+    HostEvents& m_events;
+    SharedOperations& m_operations;
     bool m_redelivering = false;
     const void* m_lastEvent = nullptr;
     int m_lastType = 0;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "control/PropertyPersistence.h"
 
-#include "catalogue/PageLayout.h"
 #include "common/basErrorHandlerA.h"
 #include "control/ControlState.h"
-#include "control/ctlThumbViewA.h"
+#include "control/PartGeometry.h"
+#include "thumbs/ThumbGrid.h"
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
 #include "platform/PropertyBag.h"
@@ -15,51 +15,50 @@ namespace vk {
 
 namespace {
 
-constexpr qint16 DefaultTabHeight = 300;
-
 // One stored setting: its key, its default, how a stored value is read into the state and
-// how the value to store is taken through the property's get.
+// how the value to store is taken from the property's backing field.
 struct Setting {
     const char* key;
     QVariant defaultValue;
     std::function<void(ControlState&, const QVariant&)> read;
-    std::function<QVariant(const ctlThumbViewA&)> get;
+    std::function<QVariant(const ControlState&)> get;
 };
 
 template <auto Field> void readVariant(ControlState& s, const QVariant& v) { s.*Field = v; }
 template <auto Field> void readText(ControlState& s, const QVariant& v) { s.*Field = toText(v); }
 template <auto Field> void readBoolean(ControlState& s, const QVariant& v) { s.*Field = toBoolean(v); }
+template <auto Field> QVariant field(const ControlState& s) { return QVariant::fromValue(s.*Field); }
 
 const std::vector<Setting>& settings()
 {
     static const std::vector<Setting> table = {
-        {"Value", QString(), readVariant<&ControlState::Value>, [](const ctlThumbViewA& c) { return c.Value(); }},
-        {"Parameter1", QString(), readVariant<&ControlState::Parameter1>, [](const ctlThumbViewA& c) { return c.Parameter1(); }},
-        {"Parameter2", QString(), readVariant<&ControlState::Parameter2>, [](const ctlThumbViewA& c) { return c.Parameter2(); }},
-        {"Path", QString(), readText<&ControlState::Path>, [](const ctlThumbViewA& c) { return QVariant(c.Path()); }},
-        {"Sounds", true, readBoolean<&ControlState::Sounds>, [](const ctlThumbViewA& c) { return QVariant(c.Sounds()); }},
+        {"Value", QString(), readVariant<&ControlState::Value>, field<&ControlState::Value>},
+        {"Parameter1", QString(), readVariant<&ControlState::Parameter1>, field<&ControlState::Parameter1>},
+        {"Parameter2", QString(), readVariant<&ControlState::Parameter2>, field<&ControlState::Parameter2>},
+        {"Path", QString(), readText<&ControlState::Path>, field<&ControlState::Path>},
+        {"Sounds", true, readBoolean<&ControlState::Sounds>, field<&ControlState::Sounds>},
         {"HoverSelection", false, readBoolean<&ControlState::HoverSelection>,
-         [](const ctlThumbViewA& c) { return QVariant(c.HoverSelection()); }},
-        {"TabFiles", false, readBoolean<&ControlState::TabFiles>, [](const ctlThumbViewA& c) { return QVariant(c.TabFiles()); }},
-        {"TabBasket", false, readBoolean<&ControlState::TabBasket>, [](const ctlThumbViewA& c) { return QVariant(c.TabBasket()); }},
+         field<&ControlState::HoverSelection>},
+        {"TabFiles", false, readBoolean<&ControlState::TabFiles>, field<&ControlState::TabFiles>},
+        {"TabBasket", false, readBoolean<&ControlState::TabBasket>, field<&ControlState::TabBasket>},
         {"TabBookmarks", false, readBoolean<&ControlState::TabBookmarks>,
-         [](const ctlThumbViewA& c) { return QVariant(c.TabBookmarks()); }},
+         field<&ControlState::TabBookmarks>},
         {"MenuThumbnail", true, readBoolean<&ControlState::MenuThumbnail>,
-         [](const ctlThumbViewA& c) { return QVariant(c.MenuThumbnail()); }},
-        {"Zoom", false, readBoolean<&ControlState::Zoom>, [](const ctlThumbViewA& c) { return QVariant(c.Zoom()); }},
+         field<&ControlState::MenuThumbnail>},
+        {"Zoom", false, readBoolean<&ControlState::Zoom>, field<&ControlState::Zoom>},
         {"TabThumbnailsCaption", QStringLiteral("Thumbnails"), readText<&ControlState::TabThumbnailsCaption>,
-         [](const ctlThumbViewA& c) { return QVariant(c.TabThumbnailsCaption()); }},
+         field<&ControlState::TabThumbnailsCaption>},
         {"TabFilesCaption", QStringLiteral("Files"), readText<&ControlState::TabFilesCaption>,
-         [](const ctlThumbViewA& c) { return QVariant(c.TabFilesCaption()); }},
+         field<&ControlState::TabFilesCaption>},
         {"TabBasketCaption", QStringLiteral("Basket"), readText<&ControlState::TabBasketCaption>,
-         [](const ctlThumbViewA& c) { return QVariant(c.TabBasketCaption()); }},
+         field<&ControlState::TabBasketCaption>},
         {"TabBookmarksCaption", QStringLiteral("Bookmarks"), readText<&ControlState::TabBookmarksCaption>,
-         [](const ctlThumbViewA& c) { return QVariant(c.TabBookmarksCaption()); }},
+         field<&ControlState::TabBookmarksCaption>},
         {"TabHeight", QVariant::fromValue<qint16>(DefaultTabHeight),
          [](ControlState& s, const QVariant& v) { s.TabHeight = toInteger(v); },
-         [](const ctlThumbViewA& c) { return QVariant::fromValue<qint16>(c.TabHeight()); }},
+         field<&ControlState::TabHeight>},
         {"SlideShowMode", false, readBoolean<&ControlState::SlideShowMode>,
-         [](const ctlThumbViewA& c) { return QVariant(c.SlideShowMode()); }},
+         field<&ControlState::SlideShowMode>},
     };
     return table;
 }
@@ -75,23 +74,23 @@ void InitProperties(ControlState& state)
     state.TabHeight = DefaultTabHeight;
 }
 
-void ReadProperties(ControlState& state, const PropertyBag& store)
+void ReadProperties(ControlState& state, const PropertyBag& store, MessageBoxService& messageBox)
 {
     try {
         for (const Setting& setting : settings())
             setting.read(state, store.ReadProperty(QLatin1String(setting.key), setting.defaultValue));
     } catch (const AutomationError& error) {
-        ReportError(error);
+        ReportError(messageBox, error);
     }
 }
 
-void WriteProperties(const ctlThumbViewA& control, PropertyBag& store)
+void WriteProperties(const ControlState& state, PropertyBag& store, MessageBoxService& messageBox)
 {
     try {
         for (const Setting& setting : settings())
-            store.WriteProperty(QLatin1String(setting.key), setting.get(control), setting.defaultValue);
+            store.WriteProperty(QLatin1String(setting.key), setting.get(state), setting.defaultValue);
     } catch (const AutomationError& error) {
-        ReportError(error);
+        ReportError(messageBox, error);
     }
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class ctlThumbViewA;
-
 namespace vk {
 
+class MessageBoxService;
 class PropertyBag;
 struct ControlState;
 
@@ -12,9 +11,9 @@ struct ControlState;
 void InitProperties(ControlState& state);
 // Reads the stored settings straight into the state, announcing nothing and scanning nothing.
 // Stops at the first value that does not convert and reports it; later settings stay zero.
-void ReadProperties(ControlState& state, const PropertyBag& store);
-// Writes each setting through its get; the store keeps only values that differ from their
+void ReadProperties(ControlState& state, const PropertyBag& store, MessageBoxService& messageBox);
+// Writes each setting's current value; the store keeps only values that differ from their
 // defaults. Stops at the first value the store cannot keep and reports it.
-void WriteProperties(const ctlThumbViewA& control, PropertyBag& store);
+void WriteProperties(const ControlState& state, PropertyBag& store, MessageBoxService& messageBox);
 
 } // namespace vk

@@ -3,15 +3,21 @@
 
 #include "catalogue/FolderScanner.h"
 #include "catalogue/PageNavigator.h"
-#include "catalogue/PagePainter.h"
-#include "control/ControlContext.h"
-#include "control/InputPreview.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlEvents.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
 #include "control/PropertyPersistence.h"
 #include "control/StartupLayout.h"
+#include "lists/Basket.h"
+#include "lists/Bookmarks.h"
+#include "menus/BalloonToolTip.h"
+#include "menus/UserMenu.h"
 #include "platform/Automation.h"
 #include "platform/InputTranslation.h"
 #include "platform/ObjectRegistry.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -28,24 +34,20 @@ const bool registered = registerClass(QString::fromLatin1(ctlThumbViewA::ProgId)
                                       [](QWidget* parent) -> QObject* { return new ctlThumbViewA(parent); });
 } // namespace
 
-ctlThumbViewA::ctlThumbViewA(QWidget* parent) : QWidget(parent)
+ctlThumbViewA::ctlThumbViewA(QWidget* parent) : ctlThumbViewA(Services{}, parent) {}
+
+ctlThumbViewA::ctlThumbViewA(const Services& services, QWidget* parent) : QWidget(parent)
 {
     (void)registered;
+    setObjectName(QStringLiteral("ctlThumbViewA"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
-    m_context = std::make_unique<ControlContext>(*this);
-    m_scanner = std::make_unique<FolderScanner>(*m_context);
-    m_navigator = std::make_unique<PageNavigator>(*m_context);
-    m_painter = std::make_unique<PagePainter>(*m_context);
-    m_layout = std::make_unique<StartupLayout>(*m_context);
-    m_context->scanner = m_scanner.get();
-    m_context->navigator = m_navigator.get();
-    m_context->painter = m_painter.get();
-    m_context->layout = m_layout.get();
-    m_navigator->connectParts();
-    m_layout->connectParts();
-    m_inputPreview = std::make_unique<InputPreview>(*m_context);
+    m_services = std::make_unique<ControlServices>(*this, services);
+    m_state = std::make_unique<ControlState>();
+    m_parts = std::make_unique<ConstituentParts>(this);
+    m_events = std::make_unique<ControlEvents>(*this);
+    m_behaviours = std::make_unique<ControlBehaviours>(*this, *m_state, *m_parts, *m_events, *m_services);
 }
 
 ctlThumbViewA::~ctlThumbViewA() = default;
@@ -54,132 +56,143 @@ QPixmap ctlThumbViewA::toolboxPicture() { return QPixmap(QStringLiteral(":/vueki
 
 void ctlThumbViewA::announce(const char* key) { emit PropertyChanged(QString::fromLatin1(key)); }
 
-QString ctlThumbViewA::Path() const { return m_context->state.Path; }
+QString ctlThumbViewA::Path() const { return m_state->Path; }
 
 void ctlThumbViewA::setPath(const QString& value)
 {
-    m_context->state.Path = value;
-    m_scanner->RefreshFolder();
-    announce("Path");
+    guardPublicCall([&] {
+        m_state->Path = value;
+        m_behaviours->scanner().RefreshFolder();
+        announce("Path");
+    });
 }
 
-QVariant ctlThumbViewA::Value() const { return m_context->state.Value; }
-void ctlThumbViewA::setValue(const QVariant& value) { store(m_context->state.Value, value, "Value"); }
-QVariant ctlThumbViewA::Parameter1() const { return m_context->state.Parameter1; }
-void ctlThumbViewA::setParameter1(const QVariant& value) { store(m_context->state.Parameter1, value, "Parameter1"); }
-QVariant ctlThumbViewA::Parameter2() const { return m_context->state.Parameter2; }
-void ctlThumbViewA::setParameter2(const QVariant& value) { store(m_context->state.Parameter2, value, "Parameter2"); }
+QVariant ctlThumbViewA::Value() const { return m_state->Value; }
+void ctlThumbViewA::setValue(const QVariant& value) { store(m_state->Value, value, "Value"); }
+QVariant ctlThumbViewA::Parameter1() const { return m_state->Parameter1; }
+void ctlThumbViewA::setParameter1(const QVariant& value) { store(m_state->Parameter1, value, "Parameter1"); }
+QVariant ctlThumbViewA::Parameter2() const { return m_state->Parameter2; }
+void ctlThumbViewA::setParameter2(const QVariant& value) { store(m_state->Parameter2, value, "Parameter2"); }
 
-QVariant ctlThumbViewA::Count() const { return QVariant::fromValue<qint32>(m_context->state.CountValue); }
-void ctlThumbViewA::setCount(const QVariant& value) { m_context->state.CountValue = toLong(value); }
-QVariant ctlThumbViewA::Pages() const { return QVariant::fromValue<qint32>(m_context->state.PagesValue); }
-void ctlThumbViewA::setPages(const QVariant& value) { m_context->state.PagesValue = toLong(value); }
+QVariant ctlThumbViewA::Count() const { return QVariant::fromValue<qint32>(m_state->CountValue); }
+void ctlThumbViewA::setCount(const QVariant& value) { m_state->CountValue = toLong(value); }
+QVariant ctlThumbViewA::Pages() const { return QVariant::fromValue<qint32>(m_state->PagesValue); }
+void ctlThumbViewA::setPages(const QVariant& value) { m_state->PagesValue = toLong(value); }
 
-bool ctlThumbViewA::Sounds() const { return m_context->state.Sounds; }
-void ctlThumbViewA::setSounds(bool value) { store(m_context->state.Sounds, value, "Sounds"); }
-bool ctlThumbViewA::HoverSelection() const { return m_context->state.HoverSelection; }
-void ctlThumbViewA::setHoverSelection(bool value) { store(m_context->state.HoverSelection, value, "HoverSelection"); }
-bool ctlThumbViewA::TabFiles() const { return m_context->state.TabFiles; }
-void ctlThumbViewA::setTabFiles(bool value) { store(m_context->state.TabFiles, value, "TabFiles"); }
-bool ctlThumbViewA::TabBasket() const { return m_context->state.TabBasket; }
-void ctlThumbViewA::setTabBasket(bool value) { store(m_context->state.TabBasket, value, "TabBasket"); }
-bool ctlThumbViewA::TabBookmarks() const { return m_context->state.TabBookmarks; }
-void ctlThumbViewA::setTabBookmarks(bool value) { store(m_context->state.TabBookmarks, value, "TabBookmarks"); }
-bool ctlThumbViewA::MenuThumbnail() const { return m_context->state.MenuThumbnail; }
-void ctlThumbViewA::setMenuThumbnail(bool value) { store(m_context->state.MenuThumbnail, value, "MenuThumbnail"); }
-bool ctlThumbViewA::Zoom() const { return m_context->state.Zoom; }
-void ctlThumbViewA::setZoom(bool value) { store(m_context->state.Zoom, value, "Zoom"); }
+bool ctlThumbViewA::Sounds() const { return m_state->Sounds; }
+void ctlThumbViewA::setSounds(bool value) { store(m_state->Sounds, value, "Sounds"); }
+bool ctlThumbViewA::HoverSelection() const { return m_state->HoverSelection; }
+void ctlThumbViewA::setHoverSelection(bool value) { store(m_state->HoverSelection, value, "HoverSelection"); }
+bool ctlThumbViewA::TabFiles() const { return m_state->TabFiles; }
+void ctlThumbViewA::setTabFiles(bool value) { store(m_state->TabFiles, value, "TabFiles"); }
+bool ctlThumbViewA::TabBasket() const { return m_state->TabBasket; }
+void ctlThumbViewA::setTabBasket(bool value) { store(m_state->TabBasket, value, "TabBasket"); }
+bool ctlThumbViewA::TabBookmarks() const { return m_state->TabBookmarks; }
+void ctlThumbViewA::setTabBookmarks(bool value) { store(m_state->TabBookmarks, value, "TabBookmarks"); }
+bool ctlThumbViewA::MenuThumbnail() const { return m_state->MenuThumbnail; }
+void ctlThumbViewA::setMenuThumbnail(bool value) { store(m_state->MenuThumbnail, value, "MenuThumbnail"); }
+bool ctlThumbViewA::Zoom() const { return m_state->Zoom; }
+void ctlThumbViewA::setZoom(bool value) { store(m_state->Zoom, value, "Zoom"); }
 
-QString ctlThumbViewA::TabThumbnailsCaption() const { return m_context->state.TabThumbnailsCaption; }
+QString ctlThumbViewA::TabThumbnailsCaption() const { return m_state->TabThumbnailsCaption; }
 void ctlThumbViewA::setTabThumbnailsCaption(const QString& value)
 {
-    store(m_context->state.TabThumbnailsCaption, value, "TabThumbnailsCaption");
+    store(m_state->TabThumbnailsCaption, value, "TabThumbnailsCaption");
 }
-QString ctlThumbViewA::TabFilesCaption() const { return m_context->state.TabFilesCaption; }
-void ctlThumbViewA::setTabFilesCaption(const QString& value) { store(m_context->state.TabFilesCaption, value, "TabFilesCaption"); }
-QString ctlThumbViewA::TabBasketCaption() const { return m_context->state.TabBasketCaption; }
-void ctlThumbViewA::setTabBasketCaption(const QString& value) { store(m_context->state.TabBasketCaption, value, "TabBasketCaption"); }
-QString ctlThumbViewA::TabBookmarksCaption() const { return m_context->state.TabBookmarksCaption; }
+QString ctlThumbViewA::TabFilesCaption() const { return m_state->TabFilesCaption; }
+void ctlThumbViewA::setTabFilesCaption(const QString& value) { store(m_state->TabFilesCaption, value, "TabFilesCaption"); }
+QString ctlThumbViewA::TabBasketCaption() const { return m_state->TabBasketCaption; }
+void ctlThumbViewA::setTabBasketCaption(const QString& value) { store(m_state->TabBasketCaption, value, "TabBasketCaption"); }
+QString ctlThumbViewA::TabBookmarksCaption() const { return m_state->TabBookmarksCaption; }
 void ctlThumbViewA::setTabBookmarksCaption(const QString& value)
 {
-    store(m_context->state.TabBookmarksCaption, value, "TabBookmarksCaption");
+    store(m_state->TabBookmarksCaption, value, "TabBookmarksCaption");
 }
 
-ListView* ctlThumbViewA::FilesListviewObject() const { return m_context->parts.lvFileListView; }
-ListView* ctlThumbViewA::BasketListviewObject() const { return m_context->parts.lvBasketListView; }
-ListView* ctlThumbViewA::BookmarksListviewObject() const { return m_context->parts.lvBookMarksListview; }
+ListView* ctlThumbViewA::FilesListviewObject() const { return m_parts->lvFileListView; }
+ListView* ctlThumbViewA::BasketListviewObject() const { return m_parts->lvBasketListView; }
+ListView* ctlThumbViewA::BookmarksListviewObject() const { return m_parts->lvBookMarksListview; }
 
-qint16 ctlThumbViewA::TabHeight() const { return m_context->state.TabHeight; }
-void ctlThumbViewA::setTabHeight(qint16 value) { store(m_context->state.TabHeight, value, "TabHeight"); }
-bool ctlThumbViewA::SlideShowMode() const { return m_context->state.SlideShowMode; }
-void ctlThumbViewA::setSlideShowMode(bool value) { store(m_context->state.SlideShowMode, value, "SlideShowMode"); }
+qint16 ctlThumbViewA::TabHeight() const { return m_state->TabHeight; }
+void ctlThumbViewA::setTabHeight(qint16 value) { store(m_state->TabHeight, value, "TabHeight"); }
+bool ctlThumbViewA::SlideShowMode() const { return m_state->SlideShowMode; }
+void ctlThumbViewA::setSlideShowMode(bool value) { store(m_state->SlideShowMode, value, "SlideShowMode"); }
 
-QVariant ctlThumbViewA::GoToThumbNail(qint32& lPage, qint32 lThumb) { return m_navigator->GoToThumbNail(lPage, lThumb); }
+QVariant ctlThumbViewA::GoToThumbNail(qint32& lPage, qint32 lThumb)
+{
+    QVariant result;
+    guardPublicCall([&] { result = m_behaviours->navigator().GoToThumbNail(lPage, lThumb); });
+    return result;
+}
 
 QVariant ctlThumbViewA::GoToThumbNail(qint32&& lPage, qint32 lThumb)
 {
     qint32 page = lPage;
-    return m_navigator->GoToThumbNail(page, lThumb);
+    return GoToThumbNail(page, lThumb);
 }
 
 void ctlThumbViewA::BookmarksClear()
 {
-    m_context->parts.lvBookMarksListview->listItems().Clear();
+    guardPublicCall([&] { m_behaviours->bookmarks().BookmarksClear(); });
 }
 
-void ctlThumbViewA::GetPathAndDisplay() { m_scanner->GetPathAndDisplay(); }
+void ctlThumbViewA::GetPathAndDisplay()
+{
+    guardPublicCall([&] { m_behaviours->scanner().GetPathAndDisplay(); });
+}
+
 void ctlThumbViewA::ProcessingCancel() {}
-void ctlThumbViewA::Clear() { m_scanner->Clear(); }
+void ctlThumbViewA::Clear() { m_behaviours->scanner().Clear(); }
 
 QVariant ctlThumbViewA::ShowAboutBoxProc()
 {
-    services().messageBox->show(libraryTitle(), OKOnly | Information, libraryTitle());
+    guardPublicCall([&] { m_services->messageBox().show(libraryTitle(), OKOnly | Information, libraryTitle()); });
     return {};
 }
 
-void ctlThumbViewA::BasketClear() { m_context->parts.lvBasketListView->listItems().Clear(); }
+void ctlThumbViewA::BasketClear()
+{
+    guardPublicCall([&] { m_behaviours->basket().BasketClear(); });
+}
 
 void ctlThumbViewA::BasketRemoveItem()
 {
-    ListView* basket = m_context->parts.lvBasketListView;
-    if (ListItem* item = basket->SelectedItem())
-        basket->listItems().Remove(item->Index());
+    guardPublicCall([&] { m_behaviours->basket().BasketRemoveItem(); });
 }
 
 CollectionPtr ctlThumbViewA::UserMenuItems(const QString& sCaption, const QString& sKey)
 {
-    ControlState& s = m_context->state;
-    if (!s.UserMenuCollection)
-        s.UserMenuCollection = CollectionPtr::create();
-    if (!s.UserMenuKeyCollection)
-        s.UserMenuKeyCollection = CollectionPtr::create();
-    s.UserMenuCollection->Add(sCaption);
-    s.UserMenuKeyCollection->Add(sKey);
-    return s.UserMenuCollection;
+    return m_behaviours->userMenu().UserMenuItems(sCaption, sKey);
 }
 
-FilePtr ctlThumbViewA::GetFileFromPicArray(qint32 lTag) { return m_scanner->GetFileFromPicArray(lTag); }
+FilePtr ctlThumbViewA::GetFileFromPicArray(qint32 lTag) { return m_behaviours->scanner().GetFileFromPicArray(lTag); }
 
-void ctlThumbViewA::ToolTipCreate(const QString& /*sText*/, const QString& /*sTitle*/, qint32 /*lStyle*/,
-                                  bool /*bCentered*/, quint32 /*lBackColor*/, quint32 /*lForeColor*/)
+void ctlThumbViewA::ToolTipCreate(const QString& sText, const QString& sTitle, qint32 lStyle, bool bCentered,
+                                  quint32 lBackColor, quint32 lForeColor)
 {
-    // No balloon tool-tip component is installed with this library yet: creating one fails as
-    // it does wherever the component is missing.
-    throw AutomationError(AutomationError::CannotCreateObject,
-                          QStringLiteral("ActiveX component can't create object: rodx10 tool tip"));
+    guardPublicCall(
+        [&] { m_behaviours->toolTip().ToolTipCreate(sText, sTitle, lStyle, bCentered, lBackColor, lForeColor); });
 }
 
-void ctlThumbViewA::ToolTipDestroy() { m_context->state.ToolTipObject = nullptr; }
+void ctlThumbViewA::ToolTipDestroy() { m_behaviours->toolTip().ToolTipDestroy(); }
 
-void ctlThumbViewA::InitProperties() { vk::InitProperties(m_context->state); }
-void ctlThumbViewA::ReadProperties(const PropertyBag& store) { vk::ReadProperties(m_context->state, store); }
-void ctlThumbViewA::WriteProperties(PropertyBag& store) const { vk::WriteProperties(*this, store); }
+void ctlThumbViewA::InitProperties() { vk::InitProperties(*m_state); }
+
+void ctlThumbViewA::ReadProperties(const PropertyBag& store)
+{
+    guardPublicCall([&] { vk::ReadProperties(*m_state, store, m_services->messageBox()); });
+}
+
+void ctlThumbViewA::WriteProperties(PropertyBag& store) const
+{
+    guardPublicCall([&] { vk::WriteProperties(*m_state, store, m_services->messageBox()); });
+}
 
 void ctlThumbViewA::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        m_layout->run();
+        guardPublicCall([&] { m_behaviours->layout().run(); });
 }
 
 bool ctlThumbViewA::isOwnBackground(const QMouseEvent* event) const
@@ -193,7 +206,7 @@ void ctlThumbViewA::mousePressEvent(QMouseEvent* event)
     if (!isOwnBackground(event))
         return;
     MouseArguments a = mouseArguments(*event);
-    emit MouseDown(a.button, a.shift, a.x, a.y);
+    guardPublicCall([&] { m_events->MouseDown(a.button, a.shift, a.x, a.y); });
 }
 
 void ctlThumbViewA::mouseMoveEvent(QMouseEvent* event)
@@ -201,7 +214,7 @@ void ctlThumbViewA::mouseMoveEvent(QMouseEvent* event)
     if (!isOwnBackground(event))
         return;
     MouseArguments a = mouseArguments(*event);
-    emit MouseMove(a.button, a.shift, a.x, a.y);
+    guardPublicCall([&] { m_events->MouseMove(a.button, a.shift, a.x, a.y); });
 }
 
 void ctlThumbViewA::mouseReleaseEvent(QMouseEvent* event)
@@ -209,7 +222,7 @@ void ctlThumbViewA::mouseReleaseEvent(QMouseEvent* event)
     if (!isOwnBackground(event))
         return;
     MouseArguments a = mouseArguments(*event);
-    emit MouseUp(a.button, a.shift, a.x, a.y);
+    guardPublicCall([&] { m_events->MouseUp(a.button, a.shift, a.x, a.y); });
 }
 
 void ctlThumbViewA::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "platform/ListView.h"
 #include "platform/Picture.h"
+#include "platform/Services.h"
 
 #include <QPixmap>
 #include <QVariant>
@@ -12,19 +13,19 @@
 #include <memory>
 
 namespace vk {
+class ControlBehaviours;
+class ControlEvents;
+class ControlServices;
 class PropertyBag;
-struct ControlContext;
-class FolderScanner;
-class PageNavigator;
-class PagePainter;
-class StartupLayout;
-class InputPreview;
+struct ConstituentParts;
+struct ControlState;
 } // namespace vk
 
 // The thumbnail browser control. A host embeds it, names a folder in Path, and follows and
 // steers it through its properties, methods and events. Every event is a synchronous signal
 // whose arguments are references: a host connected directly may assign to them, and the
-// control goes on with what the handler left. Errors of public calls are thrown as
+// control goes on with what the handler left. A handler may also destroy the control; the
+// call that raised the event then returns at once. Errors of public calls are thrown as
 // vk::AutomationError.
 class ctlThumbViewA : public QWidget {
     Q_OBJECT
@@ -56,7 +57,10 @@ public:
     // The picture a host shows for the control in its palette of controls.
     static QPixmap toolboxPicture();
 
+    // With the desktop's own dialogs, menus, pointer, shell and sound.
     explicit ctlThumbViewA(QWidget* parent = nullptr);
+    // With the given services; any left empty are the desktop's own.
+    explicit ctlThumbViewA(const vk::Services& services, QWidget* parent = nullptr);
     ~ctlThumbViewA() override;
 
     // Properties. A let stores what it is given and announces the key through PropertyChanged.
@@ -124,8 +128,9 @@ public:
     void ReadProperties(const vk::PropertyBag& store);
     void WriteProperties(vk::PropertyBag& store) const;
 
-    // Internal: the behaviours' shared record, for the control's own code and its tests.
-    vk::ControlContext& context() { return *m_context; }
+    // Internal: the behaviours with their state record and parts, for the control's own code
+    // and its tests.
+    vk::ControlBehaviours& behaviours() { return *m_behaviours; }
 
 signals:
     // Announces that a stored setting changed, so that the host saves the instance.
@@ -180,10 +185,10 @@ private:
     }
     bool isOwnBackground(const QMouseEvent* event) const;
 
-    std::unique_ptr<vk::ControlContext> m_context;
-    std::unique_ptr<vk::FolderScanner> m_scanner;
-    std::unique_ptr<vk::PageNavigator> m_navigator;
-    std::unique_ptr<vk::PagePainter> m_painter;
-    std::unique_ptr<vk::StartupLayout> m_layout;
-    std::unique_ptr<vk::InputPreview> m_inputPreview;
+    // Made in this order and gone in the reverse one: the behaviours first, the services last.
+    std::unique_ptr<vk::ControlServices> m_services;
+    std::unique_ptr<vk::ControlState> m_state;
+    std::unique_ptr<vk::ConstituentParts> m_parts;
+    std::unique_ptr<vk::ControlEvents> m_events;
+    std::unique_ptr<vk::ControlBehaviours> m_behaviours;
 };

@@ -1,44 +1,54 @@
 // SPDX-License-Identifier: MIT
 #include "lists/TabPages.h"
 
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlState.h"
+#include "control/PartGeometry.h"
 
 namespace vk {
 
 namespace {
-constexpr int ListLeft = 75;
-constexpr int ListTop = 350;
 constexpr int ListMargin = 200;
 constexpr int ListHeight = 5500;
 constexpr int PreviewGap = 500;
 constexpr int PreviewHeight = 4000;
+
+Visibility shownWhen(bool condition) { return condition ? Visibility::Shown : Visibility::Hidden; }
 } // namespace
 
-void TabChanged(ControlContext& context)
+TabPages::TabPages(const ControlState& state, ConstituentParts& parts) : m_state(state), m_parts(parts)
 {
-    const int tab = context.parts.tabContainer->Tab();
-    if (tab < 0 || tab > 3)
-        return;
-    ConstituentParts& p = context.parts;
-    ShowThumbnailPage(context, tab == 0);
-    ShowListGroup(context, p.lvFileListView, p.lvPicturePreview, tab == 1);
-    ShowListGroup(context, p.lvBasketListView, p.lvBasketPreview, tab == 2);
-    ShowListGroup(context, p.lvBookMarksListview, p.lvBookmarkPreview, tab == 3);
+    connect(m_parts.tabContainer, &TabContainer::Click, this, partHandler([this](int) { TabChanged(); }));
 }
 
-void ShowThumbnailPage(ControlContext& context, bool show)
+void TabPages::TabChanged()
 {
-    ConstituentParts& p = context.parts;
+    const int tab = m_parts.tabContainer->Tab();
+    if (tab < 0 || tab >= TabPage::Count)
+        return;
+    ConstituentParts& p = m_parts;
+    ShowThumbnailPage(shownWhen(tab == TabPage::Thumbnails));
+    ShowListGroup(p.lvFileListView, p.lvPicturePreview, shownWhen(tab == TabPage::Files));
+    ShowListGroup(p.lvBasketListView, p.lvBasketPreview, shownWhen(tab == TabPage::Basket));
+    ShowListGroup(p.lvBookMarksListview, p.lvBookmarkPreview, shownWhen(tab == TabPage::Bookmarks));
+}
+
+void TabPages::ShowThumbnailPage(Visibility visibility)
+{
+    ConstituentParts& p = m_parts;
+    const bool show = visibility == Visibility::Shown;
     p.picThumbContainer1->setVisible(show);
     p.picThumbContainer1RightBuddy->setVisible(show);
     p.StatusBar1->setVisible(show);
-    p.picThumbBasket1->setVisible(show && context.state.TabBasket);
+    p.picThumbBasket1->setVisible(show && m_state.TabBasket);
 }
 
-void ShowListGroup(ControlContext& context, ListView* list, PictureBox* preview, bool show)
+void TabPages::ShowListGroup(ListView* list, PictureBox* preview, Visibility visibility)
 {
-    list->Move(ListLeft, ListTop, context.parts.tabContainer->Width() - ListMargin, ListHeight);
-    preview->Move(ListLeft, list->Height() + PreviewGap, list->Width(), PreviewHeight);
+    const bool show = visibility == Visibility::Shown;
+    list->Move(PageLeft, PageTop, m_parts.tabContainer->Width() - ListMargin, ListHeight);
+    preview->Move(PageLeft, list->Height() + PreviewGap, list->Width(), PreviewHeight);
     list->setVisible(show);
     preview->setVisible(show);
 }

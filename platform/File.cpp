@@ -23,7 +23,7 @@ DirectoryHandle::~DirectoryHandle()
         ::close(m_fd);
 }
 
-File::File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle> directory)
+File::File(QString folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory)
     : m_name(std::move(name)), m_type(fileTypeText(m_name)), m_directory(std::move(directory))
 {
     if (folderPath.endsWith(QLatin1Char('/')))
@@ -33,13 +33,13 @@ File::File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle
 }
 
 QByteArray File::nativePath() const { return NativePath::encode(m_path); }
+QByteArray File::nativeName() const { return NativePath::encode(m_name); }
 
 void File::readAttributes() const noexcept
 {
     struct statx sx {};
-    const std::shared_ptr<const DirectoryHandle> directory = m_directory.lock();
-    const QByteArray path = directory ? NativePath::encode(m_name) : nativePath();
-    const int base = directory ? directory->fd() : AT_FDCWD;
+    const QByteArray path = m_directory ? nativeName() : nativePath();
+    const int base = m_directory ? m_directory->fd() : AT_FDCWD;
     if (statx(base, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
         m_readError = errno;
         return;

@@ -10,8 +10,9 @@
 
 namespace vk {
 
-// An open folder that the files listed from it stat against while it lives, so each stat
-// skips the walk along the folder's path.
+// An open folder that the files listed from it are reached through, so each stat and open
+// skips the walk along the folder's path, and a folder whose path is close to the system's
+// path limit still gives every file in it.
 class DirectoryHandle {
 public:
     explicit DirectoryHandle(int fd) : m_fd(fd) {}
@@ -29,7 +30,9 @@ private:
 // one stat the first time any of them is asked for, so files nobody looks at cost no stat.
 class File {
 public:
-    File(QString folderPath, QString name, std::weak_ptr<const DirectoryHandle> directory = {});
+    // With a directory, the file is reached inside that open folder, which stays open while the
+    // file object lives: no path limit applies to the folder's name.
+    File(QString folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory = {});
 
     const QString& Name() const { return m_name; }
     const QString& Path() const { return m_path; }   // also the object's default value
@@ -46,6 +49,9 @@ public:
     qint64 accessedMSecs() const;
 
     QByteArray nativePath() const;
+    QByteArray nativeName() const;
+    // The open folder the file is listed in; none for a file named by its path alone.
+    const std::shared_ptr<const DirectoryHandle>& directory() const { return m_directory; }
 
     // Reads the attributes now and keeps them; a failure is kept too and thrown by the first
     // member that needs them. For reading many files' attributes on worker threads before
@@ -64,7 +70,7 @@ private:
     QString m_name;
     QString m_path;
     QString m_type;
-    std::weak_ptr<const DirectoryHandle> m_directory;
+    std::shared_ptr<const DirectoryHandle> m_directory;
     mutable Attributes m_attributes;
     mutable bool m_statted = false;
     mutable int m_readError = 0;

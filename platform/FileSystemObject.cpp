@@ -68,6 +68,9 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
         const int error = errno;
         if (error == EACCES || error == EPERM)
             throw AutomationError(AutomationError::PermissionDenied, QStringLiteral("Permission denied: %1").arg(path));
+        if (error == ENAMETOOLONG)
+            throw AutomationError(AutomationError::BadFileName,
+                                  QStringLiteral("Bad file name or number: the folder's name is too long to open: %1").arg(path));
         throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
     }
     // The listing reads through a duplicate; the original stays open for the files' stats.
@@ -110,7 +113,7 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
     return FolderPtr::create(folderPath, std::move(files), std::move(directory));
 }
 
-void FileSystemObject::readAttributes(const QList<FilePtr>& files)
+void FileSystemObject::readAttributes(const QList<FilePtr>& files, QThreadPool& workers)
 {
     // Below this many files the threads cost more than they save.
     constexpr qsizetype ParallelFrom = 256;
@@ -119,8 +122,7 @@ void FileSystemObject::readAttributes(const QList<FilePtr>& files)
             f->readAttributes();
         return;
     }
-    static QThreadPool pool;
-    QtConcurrent::blockingMap(&pool, files, [](const FilePtr& f) { f->readAttributes(); });
+    QtConcurrent::blockingMap(&workers, files, [](const FilePtr& f) { f->readAttributes(); });
 }
 
 bool FileSystemObject::FileExists(const QString& path) const

@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+class QThreadPool;
+
 namespace vk {
 
 // A folder as listed when it was opened: its regular files (a symbolic link counts when it
@@ -33,13 +35,13 @@ using FolderPtr = QSharedPointer<Folder>;
 class FileSystemObject {
 public:
     // Throws AutomationError 76 when the path is empty, does not exist or is not a folder, and
-    // 70 when the folder may not be read.
+    // 70 when the folder may not be read, 52 when its name is longer than the system can open.
     FolderPtr GetFolder(const QString& path) const;
     bool FileExists(const QString& path) const;
 
-    // Reads the attributes of all these files at once on worker threads, so a long folder's
-    // stats overlap instead of queueing one by one; each file keeps what it read.
-    static void readAttributes(const QList<FilePtr>& files);
+    // Reads the attributes of all these files at once on the given worker threads, so a long
+    // folder's stats overlap instead of queueing one by one; each file keeps what it read.
+    static void readAttributes(const QList<FilePtr>& files, QThreadPool& workers);
 };
 
 } // namespace vk

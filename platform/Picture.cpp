@@ -125,15 +125,23 @@ struct Picture::Data {
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
 };
 
-Picture Picture::load(const QString& path)
+Picture Picture::load(const QString& path) { return open(AT_FDCWD, NativePath::encode(path)); }
+
+Picture Picture::load(const File& file)
 {
-    const QByteArray native = NativePath::encode(path);
+    if (const auto& directory = file.directory())
+        return open(directory->fd(), file.nativeName());
+    return open(AT_FDCWD, file.nativePath());
+}
+
+Picture Picture::open(int directoryFd, const QByteArray& native)
+{
     // A NUL would end the name early and open some other file.
     if (native.isEmpty() || native.contains('\0'))
         throw AutomationError(AutomationError::FileNotFound, {});
 
     // Non-blocking so that a FIFO or a device put where a photo was cannot hang the open.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(directoryFd, native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         throw AutomationError(error == ENOENT || error == ENOTDIR ? AutomationError::FileNotFound
@@ -171,10 +179,10 @@ Picture Picture::load(const QString& path)
     return picture;
 }
 
-Picture Picture::tryLoad(const QString& path, QString* error) noexcept
+template <typename Source> Picture Picture::tryLoading(const Source& source, QString* error) noexcept
 {
     try {
-        return load(path);
+        return load(source);
     } catch (const AutomationError& e) {
         if (error)
             *error = e.description();
@@ -184,6 +192,9 @@ Picture Picture::tryLoad(const QString& path, QString* error) noexcept
     }
     return {};
 }
+
+Picture Picture::tryLoad(const QString& path, QString* error) noexcept { return tryLoading(path, error); }
+Picture Picture::tryLoad(const File& file, QString* error) noexcept { return tryLoading(file, error); }
 
 QSize Picture::size() const
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/File.h"
 #include "platform/PictureHeader.h"
 
 #include <QImage>
@@ -24,6 +25,9 @@ public:
     // memory to decode.
     static Picture load(const QString& path);
     static Picture tryLoad(const QString& path, QString* error = nullptr) noexcept;
+    // A listed file, opened inside the folder it was listed from.
+    static Picture load(const File& file);
+    static Picture tryLoad(const File& file, QString* error = nullptr) noexcept;
 
     bool isNull() const { return !m_data; }
     QSize size() const; // displayed size, after EXIF orientation
@@ -39,6 +43,8 @@ public:
 
 private:
     struct Data;
+    static Picture open(int directoryFd, const QByteArray& nativeName);
+    template <typename Source> static Picture tryLoading(const Source& source, QString* error) noexcept;
     std::shared_ptr<const Data> m_data;
 };
 

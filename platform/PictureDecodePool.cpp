@@ -9,16 +9,17 @@
 
 namespace vk {
 
-PictureDecodePool::PictureDecodePool(int threadCount, qint64 budgetBytes)
-    : m_budget(qMax<qint64>(budgetBytes, 1))
+PictureDecodePool::PictureDecodePool(QThreadPool& threads, qint64 budgetBytes)
+    : m_budget(qMax<qint64>(budgetBytes, 1)), m_threads(threads)
 {
-    m_threads.setMaxThreadCount(qMax(2, threadCount));
 }
 
-PictureDecodePool& PictureDecodePool::shared()
+PictureDecodePool::~PictureDecodePool()
 {
-    static PictureDecodePool pool;
-    return pool;
+    // The threads belong to someone else: wait for this pool's own decodes only.
+    QMutexLocker lock(&m_mutex);
+    while (m_running.loadAcquire() > 0)
+        m_budgetChanged.wait(&m_mutex);
 }
 
 int PictureDecodePool::defaultThreadCount()
@@ -35,8 +36,16 @@ QList<QFuture<QImage>> PictureDecodePool::start(const QList<Request>& requests)
 {
     QList<QFuture<QImage>> futures;
     futures.reserve(requests.size());
-    for (const Request& request : requests)
-        futures.append(QtConcurrent::run(&m_threads, [this, request] { return decode(request); }));
+    for (const Request& request : requests) {
+        m_running.ref();
+        futures.append(QtConcurrent::run(&m_threads, [this, request] {
+            QImage image = decode(request);
+            QMutexLocker lock(&m_mutex);
+            m_running.deref();
+            m_budgetChanged.wakeAll();
+            return image;
+        }));
+    }
     return futures;
 }
 
@@ -49,7 +58,7 @@ qint64 PictureDecodePool::peakReservedBytes() const
 QImage PictureDecodePool::decode(const Request& request)
 {
     try {
-        const Picture picture = Picture::tryLoad(request.path);
+        const Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
         if (picture.isNull() || request.pixels.isEmpty())
             return {};
         const qint64 estimate = picture.estimatedDecodeBytes(request.pixels);

@@ -77,6 +77,7 @@ public:
     virtual void play(const QByteArray& wave) = 0;
 };
 
+// One control's choice of services; an empty entry means the Qt implementation.
 struct Services {
     MessageBoxService* messageBox = nullptr;
     InputBoxService* inputBox = nullptr;
@@ -86,13 +87,6 @@ struct Services {
     ShellService* shell = nullptr;
     SoundService* sound = nullptr;
 };
-
-// The services in use: the Qt ones unless a test installed others.
-Services& services();
-// Puts the given services in place and returns the ones they replace.
-Services installServices(const Services& replacement);
-// The Qt implementations.
-Services qtServices();
 
 // The library's title, a build setting: the about box and untitled message boxes show it.
 QString libraryTitle();

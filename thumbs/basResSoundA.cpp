@@ -7,13 +7,13 @@
 
 namespace vk {
 
-void PlayResSound(qint32 id)
+void PlayResSound(SoundService& player, qint32 id)
 {
     // The sound data is read for each play, as resources are taken per use.
     QFile resource(QStringLiteral(":/vuekit07/wave/%1.wav").arg(id));
     if (!resource.open(QIODevice::ReadOnly))
         return;
-    services().sound->play(resource.readAll());
+    player.play(resource.readAll());
 }
 
 } // namespace vk

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/PageLayout.h"
+#include "thumbs/ThumbGrid.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/OleColor.h"
@@ -63,12 +65,12 @@ public:
         ASSERT_EQ(state().TotalPictures, pictures);
         log.entries.clear();
     }
-    ControlState& state() { return control.context().state; }
-    ConstituentParts& parts() { return control.context().parts; }
+    ControlState& state() { return control.behaviours().state; }
+    ConstituentParts& parts() { return control.behaviours().parts; }
     PictureBox* cell(int k) { return parts().picThumbNail[size_t(k)]; }
     QString status() { return parts().StatusBar1->panelText(3); }
     QString goToBox() { return parts().txtGoToPage->Text(); }
-    void showPage(qint32 page) { control.context().navigator->ShowPage(page); }
+    void showPage(qint32 page) { control.behaviours().navigator().ShowPage(page); }
     void pressEnterIn(const QString& text)
     {
         parts().txtGoToPage->setText(text);
@@ -103,7 +105,7 @@ public:
 
     test::FakeServices fakes;
     test::PictureFolder folder;
-    ctlThumbViewA control;
+    ctlThumbViewA control{fakes.services()};
     test::EventLog log {control};
 };
 

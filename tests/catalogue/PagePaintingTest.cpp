@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/PageLayout.h"
+#include "thumbs/ThumbGrid.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/OleColor.h"
 #include "tests/support/FakeServices.h"
@@ -80,13 +82,13 @@ protected:
         control.show();
         control.setPath(folder.path());
     }
-    void showPage(qint32 page) { control.context().navigator->ShowPage(page); }
-    PictureBox* cell(int k) { return control.context().parts.picThumbNail[size_t(k)]; }
-    QString panel1() { return control.context().parts.StatusBar1->panelText(1); }
+    void showPage(qint32 page) { control.behaviours().navigator().ShowPage(page); }
+    PictureBox* cell(int k) { return control.behaviours().parts.picThumbNail[size_t(k)]; }
+    QString panel1() { return control.behaviours().parts.StatusBar1->panelText(1); }
 
     test::FakeServices fakes;
     test::PictureFolder folder;
-    ctlThumbViewA control;
+    ctlThumbViewA control{fakes.services()};
 };
 
 struct PaintCase {
@@ -189,16 +191,16 @@ TEST(PagePaintingFiles, UnloadablePictureLeavesItsCellEmptyButTagged)
         folder.addFile(bad, fault.content);
         folder.addGif(QStringLiteral("pic0004.gif")); // blue
         folder.addJpeg(QStringLiteral("pic0005.jpg"), Qt::yellow, {8, 8});
-        ctlThumbViewA c;
+        ctlThumbViewA c{fakes.services()};
         c.InitProperties();
         c.show();
         c.setPath(folder.path());
-        const ConstituentParts& p = c.context().parts;
-        ASSERT_EQ(c.context().state.TotalPictures, 5);
+        const ConstituentParts& p = c.behaviours().parts;
+        ASSERT_EQ(c.behaviours().state.TotalPictures, 5);
         if (fault.removeAfterScan) {
             ASSERT_TRUE(QFile::remove(folder.filePath(bad)));
             qint32 page = 1;
-            c.context().navigator->ShowPage(page);
+            c.behaviours().navigator().ShowPage(page);
         }
 
         EXPECT_TRUE(filledWith(p.picThumbNail[1], Qt::red));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/EventLog.h"
@@ -17,7 +19,7 @@ namespace {
 TEST(Persistence, AnEmptyStoreGivesTheReadDefaults)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     MemoryPropertyBag empty;
     c.ReadProperties(empty);
     EXPECT_TRUE(c.Sounds());
@@ -30,20 +32,20 @@ TEST(Persistence, AnEmptyStoreGivesTheReadDefaults)
     EXPECT_FALSE(c.HoverSelection() || c.TabFiles() || c.TabBasket() || c.TabBookmarks() || c.Zoom() || c.SlideShowMode());
     EXPECT_EQ(c.Value(), QVariant(QString()));
     EXPECT_EQ(c.Path(), QString());
-    EXPECT_EQ(c.context().state.FirstThumb, 0) << "the page window stays zero until the first Clear";
-    EXPECT_EQ(c.context().state.LastThumb, 0);
+    EXPECT_EQ(c.behaviours().state.FirstThumb, 0) << "the page window stays zero until the first Clear";
+    EXPECT_EQ(c.behaviours().state.LastThumb, 0);
     c.Clear();
-    EXPECT_EQ(c.context().state.LastThumb, 25);
+    EXPECT_EQ(c.behaviours().state.LastThumb, 25);
     EXPECT_TRUE(fakes.messageBox.calls.isEmpty());
 }
 
 TEST(Persistence, ANewInstanceSavedAtOnceWritesOnlyWhatDiffersFromTheDefaults)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
-    EXPECT_EQ(c.context().state.FirstThumb, 1);
-    EXPECT_EQ(c.context().state.LastThumb, 25);
+    EXPECT_EQ(c.behaviours().state.FirstThumb, 1);
+    EXPECT_EQ(c.behaviours().state.LastThumb, 25);
     MemoryPropertyBag store;
     c.WriteProperties(store);
     EXPECT_EQ(store.keys(), (QStringList{"Sounds", "MenuThumbnail", "TabThumbnailsCaption", "TabFilesCaption",
@@ -52,7 +54,7 @@ TEST(Persistence, ANewInstanceSavedAtOnceWritesOnlyWhatDiffersFromTheDefaults)
     EXPECT_EQ(store.ReadProperty(QStringLiteral("TabFilesCaption"), QStringLiteral("x")), QVariant(QString()));
 
     // Read back, the stored values win over the defaults.
-    ctlThumbViewA loaded;
+    ctlThumbViewA loaded{fakes.services()};
     loaded.ReadProperties(store);
     EXPECT_FALSE(loaded.Sounds());
     EXPECT_FALSE(loaded.MenuThumbnail());
@@ -62,7 +64,7 @@ TEST(Persistence, ANewInstanceSavedAtOnceWritesOnlyWhatDiffersFromTheDefaults)
 TEST(Persistence, SettingsSurviveASaveAndALoad)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
     c.setValue(42);
     c.setParameter1(QStringLiteral("one"));
@@ -73,7 +75,7 @@ TEST(Persistence, SettingsSurviveASaveAndALoad)
     c.setTabBasketCaption(QStringLiteral("Cart"));
     MemoryPropertyBag store;
     c.WriteProperties(store);
-    ctlThumbViewA loaded;
+    ctlThumbViewA loaded{fakes.services()};
     loaded.ReadProperties(store);
     EXPECT_EQ(loaded.Value(), QVariant(42));
     EXPECT_EQ(loaded.Parameter1(), QVariant(QStringLiteral("one")));
@@ -94,7 +96,7 @@ TEST(Persistence, AStoredFolderIsReadWithoutScanning)
     FakeServices fakes;
     vk::test::PictureFolder folder;
     folder.addJpegs(3);
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     EventLog log(c);
     MemoryPropertyBag store;
     store.set(QStringLiteral("Path"), folder.path());
@@ -108,7 +110,7 @@ TEST(Persistence, AStoredFolderIsReadWithoutScanning)
 TEST(Persistence, LowerCaseKeysAreRead)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     MemoryPropertyBag store;
     store.set(QStringLiteral("sounds"), false);
     store.set(QStringLiteral("menuthumbnail"), false);
@@ -126,7 +128,7 @@ TEST(Persistence, ReadingStopsAtTheFirstValueThatDoesNotConvert)
     };
     for (const auto& f : failures) {
         FakeServices fakes;
-        ctlThumbViewA c;
+        ctlThumbViewA c{fakes.services()};
         MemoryPropertyBag store;
         store.set(QStringLiteral("Zoom"), true);
         store.set(QLatin1String(f.key), f.value);
@@ -142,7 +144,7 @@ TEST(Persistence, ReadingStopsAtTheFirstValueThatDoesNotConvert)
         EXPECT_FALSE(c.SlideShowMode()) << "settings after it are not read";
     }
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     MemoryPropertyBag store;
     store.set(QStringLiteral("Sounds"), QStringLiteral("loud"));
     c.ReadProperties(store);
@@ -154,7 +156,7 @@ TEST(Persistence, ReadingStopsAtTheFirstValueThatDoesNotConvert)
 TEST(Persistence, WritingStopsAtTheFirstValueTheStoreCannotKeep)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
     QObject unstorable;
     c.setValue(7);

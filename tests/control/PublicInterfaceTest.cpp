@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/DispatchTable.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
@@ -24,10 +26,10 @@ namespace {
 TEST(PublicInterface, EachLetAnnouncesItsOwnKeyAndChangesNothingElse)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
     c.show();
-    const bool tabFilesVisible = c.context().parts.tabContainer->isTabVisible(1);
+    const bool tabFilesVisible = c.behaviours().parts.tabContainer->isTabVisible(1);
     EventLog log(c);
     const struct { const char* key; std::function<void()> let; } lets[] = {
         {"Value", [&] { c.setValue(1); }},
@@ -53,8 +55,8 @@ TEST(PublicInterface, EachLetAnnouncesItsOwnKeyAndChangesNothingElse)
         EXPECT_EQ(log.entries, QStringList{QStringLiteral("PropertyChanged:") + QLatin1String(l.key)});
     }
     EXPECT_EQ(c.TabHeight(), -5) << "stored with no check";
-    EXPECT_EQ(c.context().parts.tabContainer->isTabVisible(1), tabFilesVisible) << "applied only at the next showing";
-    EXPECT_EQ(c.context().parts.tabContainer->tabCaption(0), QString());
+    EXPECT_EQ(c.behaviours().parts.tabContainer->isTabVisible(1), tabFilesVisible) << "applied only at the next showing";
+    EXPECT_EQ(c.behaviours().parts.tabContainer->tabCaption(0), QString());
 }
 
 TEST(PublicInterface, CountAndPagesConvertToLongAndAnnounceNothing)
@@ -81,9 +83,9 @@ TEST(PublicInterface, ListViewPropertiesGiveTheLiveLists)
 {
     ctlThumbViewA c;
     EXPECT_EQ(c.FilesListviewObject(), c.FilesListviewObject());
-    EXPECT_EQ(c.FilesListviewObject(), c.context().parts.lvFileListView);
-    EXPECT_EQ(c.BasketListviewObject(), c.context().parts.lvBasketListView);
-    EXPECT_EQ(c.BookmarksListviewObject(), c.context().parts.lvBookMarksListview);
+    EXPECT_EQ(c.FilesListviewObject(), c.behaviours().parts.lvFileListView);
+    EXPECT_EQ(c.BasketListviewObject(), c.behaviours().parts.lvBasketListView);
+    EXPECT_EQ(c.BookmarksListviewObject(), c.behaviours().parts.lvBookMarksListview);
     EXPECT_EQ(c.FilesListviewObject()->columnHeaders(),
               (QStringList{"File Name", "Created", "Modified", "Accessed", "Size", "Type", "Tag"}));
     EXPECT_EQ(c.BookmarksListviewObject()->columnHeaders(), (QStringList{"Book Mark", "Page", "Thumbnail", "Tag"}));
@@ -92,7 +94,7 @@ TEST(PublicInterface, ListViewPropertiesGiveTheLiveLists)
 TEST(PublicInterface, AboutBoxShowsTheLibraryTitleAndReturnsEmpty)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     const QVariant result = c.ShowAboutBoxProc();
     EXPECT_FALSE(result.isValid());
     ASSERT_EQ(fakes.messageBox.calls.size(), 1);
@@ -108,16 +110,16 @@ TEST(PublicInterface, UserMenuItemsReturnsTheLiveCollection)
     const CollectionPtr second = c.UserMenuItems(QStringLiteral("Menu1"), QStringLiteral("Key2"));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->Count(), 2) << "captions may repeat";
-    EXPECT_EQ(c.context().state.UserMenuKeyCollection->Item(2), QVariant(QStringLiteral("Key2")));
+    EXPECT_EQ(c.behaviours().state.UserMenuKeyCollection->Item(2), QVariant(QStringLiteral("Key2")));
 }
 
 TEST(PublicInterface, KeysArePreviewedBeforeTheFocusedPart)
 {
     FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
     c.show();
-    TextBox* box = c.context().parts.txtGoToPage;
+    TextBox* box = c.behaviours().parts.txtGoToPage;
     box->setEnabled(true);
     box->setText(QString());
     box->setFocus();
@@ -144,7 +146,7 @@ TEST(PublicInterface, MouseEventsComeOnlyFromTheControlsOwnBackground)
     QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(990, 790)); // below and right of the tab container
     EXPECT_EQ(log.entries, (QStringList{"MouseDown:1", "MouseUp:1"}));
     log.entries.clear();
-    QWidget* part = c.context().parts.picThumbContainer1RightBuddy;
+    QWidget* part = c.behaviours().parts.picThumbContainer1RightBuddy;
     QTest::mouseClick(part, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(log.entries.isEmpty()) << log.entries.join(QLatin1Char(',')).toStdString();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/PageLayout.h"
-#include "control/ControlContext.h"
+#include "thumbs/ThumbGrid.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/OleColor.h"
 #include "platform/PropertyBag.h"
@@ -101,10 +103,10 @@ template <class Part> int runTimeChildren(const QWidget* area, std::initializer_
 TEST(StartupLayoutGrid, CellsAndFramesFormTheFiveByFiveGrid)
 {
     test::FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.InitProperties();
     c.show();
-    const ConstituentParts& p = c.context().parts;
+    const ConstituentParts& p = c.behaviours().parts;
 
     const int lefts[CellsPerRow] = {120, 2220, 4320, 6420, 8520};
     const int tops[CellsPerRow] = {100, 2000, 3900, 5800, 7700};
@@ -143,10 +145,10 @@ TEST(StartupLayoutGrid, PartsAroundTheGridArePlaced)
     test::FakeServices fakes;
     vk::MemoryPropertyBag bag;
     bag.set(QStringLiteral("TabBasket"), true);
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.ReadProperties(bag);
     c.show();
-    const ConstituentParts& p = c.context().parts;
+    const ConstituentParts& p = c.behaviours().parts;
 
     EXPECT_TRUE(placedAt(p.tabContainer, {0, 0, 12100, 10400}));
     EXPECT_TRUE(placedAt(p.picThumbContainer1, {75, 350, 10700, 9600}));
@@ -187,7 +189,7 @@ TEST_P(StartupLayoutSettings, SettingsDecideTabsMenuEntriesAndButtons)
 {
     const SettingsCase& k = GetParam();
     test::FakeServices fakes;
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     if (k.newInstance) {
         c.InitProperties();
     } else {
@@ -199,7 +201,7 @@ TEST_P(StartupLayoutSettings, SettingsDecideTabsMenuEntriesAndButtons)
     for (int i = 1; i <= k.userItems; ++i)
         c.UserMenuItems(QStringLiteral("Item %1").arg(i), QStringLiteral("key%1").arg(i));
     c.show();
-    const ConstituentParts& p = c.context().parts;
+    const ConstituentParts& p = c.behaviours().parts;
 
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(p.tabContainer->isTabVisible(tab), k.tabs[tab]) << "tab " << tab;
@@ -229,7 +231,7 @@ TEST_P(StartupLayoutSettings, SettingsDecideTabsMenuEntriesAndButtons)
     EXPECT_EQ(p.mnuThumbNailPreviewMagnifier->Caption(), QStringLiteral("&Magnifier On"));
     EXPECT_EQ(p.mnuThumbNailPreviewSounds->Caption(), QStringLiteral("&Sounds Off"));
     EXPECT_FALSE(p.tmrSlideShow->isActive());
-    EXPECT_EQ(c.context().state.CurrentPage, 0);
+    EXPECT_EQ(c.behaviours().state.CurrentPage, 0);
     for (int i = 1; i <= ThumbsPerPage; ++i) {
         EXPECT_TRUE(p.picThumbNail[size_t(i)]->Tag().isEmpty()) << "cell " << i;
         EXPECT_TRUE(blank(p.picThumbNail[size_t(i)])) << "cell " << i;
@@ -292,12 +294,12 @@ TEST(StartupLayoutShowing, SecondShowingReusesPartsAndAppliesCurrentSettings)
     test::FakeServices fakes;
     vk::MemoryPropertyBag bag;
     bag.set(QStringLiteral("TabFiles"), true);
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     c.ReadProperties(bag); // MenuThumbnail is on by default
     c.UserMenuItems(QStringLiteral("Alpha"), QStringLiteral("a"));
     c.UserMenuItems(QStringLiteral("Beta"), QStringLiteral("b"));
     c.show();
-    ConstituentParts& p = c.context().parts;
+    ConstituentParts& p = c.behaviours().parts;
     const auto firstCell = p.picThumbNail[1];
     const auto firstFrame = p.picBorder[1];
     ASSERT_EQ(visibleUserEntries(p), (QStringList {QStringLiteral("Alpha"), QStringLiteral("Beta")}));
@@ -350,17 +352,17 @@ TEST(StartupLayoutShowing, ScanBeforeFirstShowingPaintsNothing)
     test::FakeServices fakes;
     test::PictureFolder folder;
     folder.addJpegs(3);
-    ctlThumbViewA c;
+    ctlThumbViewA c{fakes.services()};
     vk::MemoryPropertyBag bag;
     c.ReadProperties(bag);
     c.setPath(folder.path());
-    const ControlState& s = c.context().state;
+    const ControlState& s = c.behaviours().state;
     ASSERT_EQ(s.TotalPictures, 3);
     ASSERT_EQ(s.CurrentPage, 1);
     EXPECT_EQ(c.FilesListviewObject()->listItems().Count(), 3);
 
     c.show();
-    ConstituentParts& p = c.context().parts;
+    ConstituentParts& p = c.behaviours().parts;
     for (int i = 1; i <= ThumbsPerPage; ++i) {
         ASSERT_NE(p.picThumbNail[size_t(i)], nullptr);
         EXPECT_TRUE(p.picThumbNail[size_t(i)]->Tag().isEmpty()) << "cell " << i;

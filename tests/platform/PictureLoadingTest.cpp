@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <gtest/gtest.h>
@@ -613,7 +614,10 @@ TEST_F(PictureLoadingTest, PoolAnswersInRequestOrderWithNullsForFailures)
         requests.append({path, QSize(133, 120)});
         expected.append(i % 7 >= 3 && i % 7 <= 5 ? QColor() : colour);
     }
-    QList<QFuture<QImage>> futures = PictureDecodePool::shared().start(requests);
+    QThreadPool workers;
+    workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());
+    PictureDecodePool pool(workers);
+    QList<QFuture<QImage>> futures = pool.start(requests);
     ASSERT_EQ(futures.size(), requests.size());
     for (int i = 0; i < futures.size(); ++i) {
         SCOPED_TRACE(i);
@@ -625,7 +629,7 @@ TEST_F(PictureLoadingTest, PoolAnswersInRequestOrderWithNullsForFailures)
         ASSERT_EQ(image.size(), QSize(133, 120));
         EXPECT_TRUE(near(image.pixel(66, 60), expected[i])) << qPrintable(describe(image.pixel(66, 60)));
     }
-    EXPECT_GE(PictureDecodePool::shared().threadCount(), 2);
+    EXPECT_GE(PictureDecodePool::defaultThreadCount(), 2) << "one slow picture must not hold up the page";
 }
 
 TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
@@ -644,7 +648,9 @@ TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
     // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone.
     for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}}) {
         SCOPED_TRACE(c.budget);
-        PictureDecodePool pool(6, c.budget);
+        QThreadPool workers;
+        workers.setMaxThreadCount(6);
+        PictureDecodePool pool(workers, c.budget);
         const QList<QFuture<QImage>> futures = pool.start(requests);
         for (int i = 0; i < futures.size(); ++i) {
             const QImage image = futures[i].result();

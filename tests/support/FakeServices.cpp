@@ -28,11 +28,9 @@ void FakePopupMenu::popup(MenuEntry& menu)
         entry->trigger();
 }
 
-FakeServices::FakeServices()
+Services FakeServices::services()
 {
-    m_previous = installServices(Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound});
+    return Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound};
 }
-
-FakeServices::~FakeServices() { installServices(m_previous); }
 
 } // namespace vk::test

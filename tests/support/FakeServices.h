@@ -80,13 +80,14 @@ public:
     QList<QByteArray> played;
 };
 
-// Installs a full set of fakes for its lifetime and puts the previous services back after.
+// A full set of fakes, handed to a control at its construction; it must outlive the control.
 class FakeServices {
 public:
-    FakeServices();
-    ~FakeServices();
+    FakeServices() = default;
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
+
+    Services services();
 
     FakeMessageBox messageBox;
     FakeInputBox inputBox;
@@ -95,9 +96,6 @@ public:
     FakeKeySender keySender;
     FakeShell shell;
     FakeSound sound;
-
-private:
-    Services m_previous;
 };
 
 } // namespace vk::test

@@ -5,23 +5,32 @@
 
 namespace vk {
 
+struct ConstituentParts;
+
 // The thumbnail page: 25 cells, five to a row, numbered 1 to 25 row by row.
 inline constexpr int ThumbsPerPage = 25;
 inline constexpr int CellsPerRow = 5;
 
-// Cell geometry in twips.
+// Cell geometry in twips, inside the thumbnail area.
 inline constexpr int CellWidth = 2000;
 inline constexpr int CellHeight = 1800;
 inline constexpr int CellGap = 100;
-inline constexpr int CellPitchX = CellWidth + CellGap;   // 2100
-inline constexpr int CellPitchY = CellHeight + CellGap;  // 1900
+inline constexpr int CellPitchX = CellWidth + CellGap;
+inline constexpr int CellPitchY = CellHeight + CellGap;
 inline constexpr int FirstCellLeft = 120;
 inline constexpr int FirstCellTop = 100;
+// Where the hidden cell template sits.
+inline constexpr int CellTemplateTop = 120;
+// How far a bookmark frame reaches out around its cell.
 inline constexpr int FrameMargin = 50;
 
 inline constexpr int cellRow(int cell) { return (cell - 1) / CellsPerRow; }
 inline constexpr int cellColumn(int cell) { return (cell - 1) % CellsPerRow; }
 inline constexpr int cellLeft(int cell) { return FirstCellLeft + cellColumn(cell) * CellPitchX; }
 inline constexpr int cellTop(int cell) { return FirstCellTop + cellRow(cell) * CellPitchY; }
+
+// Makes cells 1 to 25 and their bookmark frames from the hidden templates the first time, and
+// places them on the grid every time; the templates are hidden.
+void CreateThumbCells(ConstituentParts& parts);
 
 } // namespace vk

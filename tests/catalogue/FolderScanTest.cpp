@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueListItem.h"
 #include "catalogue/FolderScanner.h"
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/FileSystemObject.h"
@@ -30,11 +32,11 @@ class FolderScan : public ::testing::Test {
 protected:
     FolderScan() { control.InitProperties(); }
     ListItems& files() { return control.FilesListviewObject()->listItems(); }
-    ControlState& state() { return control.context().state; }
+    ControlState& state() { return control.behaviours().state; }
 
     FakeServices fakes;
     PictureFolder folder;
-    ctlThumbViewA control;
+    ctlThumbViewA control{fakes.services()};
 };
 
 TEST_F(FolderScan, PathAssignmentRaisesTheScanEventsThenAnnouncesPathLast)
@@ -66,7 +68,7 @@ TEST_F(FolderScan, TotalsAndPagesFollowThePictureCount)
         EXPECT_EQ(state().CurrentPage, 1);
         EXPECT_EQ(files().Count(), c.pictures);
         EXPECT_EQ(control.FilesListviewObject()->ToolTipText(), f.path() + QStringLiteral(" , %1 files.").arg(c.pictures));
-        EXPECT_TRUE(control.context().parts.StatusBar1->panelText(3).startsWith(
+        EXPECT_TRUE(control.behaviours().parts.StatusBar1->panelText(3).startsWith(
             QStringLiteral("Total Pictures : %1, Page : 1 of %2,").arg(c.pictures).arg(c.pages)));
     }
 }
@@ -128,7 +130,7 @@ TEST_F(FolderScan, WhileProcessingHandlerCanReplaceTheFile)
 TEST_F(FolderScan, ControlsAreDisabledWhileScanning)
 {
     folder.addJpeg(QStringLiteral("a.jpg"));
-    ConstituentParts& p = control.context().parts;
+    ConstituentParts& p = control.behaviours().parts;
     bool seen = false;
     QObject::connect(&control, &ctlThumbViewA::WhileProcessing, [&](FilePtr&) {
         seen = true;
@@ -227,7 +229,7 @@ TEST_F(FolderScan, AFileThatVanishesDuringTheScanKeepsItsPlaceAndItsCellStaysEmp
     control.setPath(folder.path());
     EXPECT_EQ(control.Count().toInt(), 5) << "its attributes were read when the scan began";
     EXPECT_EQ(files().Item(3)->SubItems(4), files().Item(1)->SubItems(4)) << "the size it had";
-    const ConstituentParts& p = control.context().parts;
+    const ConstituentParts& p = control.behaviours().parts;
     EXPECT_EQ(p.picThumbNail[3]->Tag(), QStringLiteral("3"));
     const QImage& gone = p.picThumbNail[3]->surface();
     EXPECT_EQ(gone.pixelColor(gone.width() / 2, gone.height() / 2), QColor(0xC0, 0xC0, 0xC0));
@@ -275,7 +277,7 @@ TEST_F(FolderScan, OddNamesAreCataloguedAndNonFilesAreNeverOpened)
     EXPECT_TRUE(names.contains(raw));
     EXPECT_TRUE(names.contains(QStringLiteral("new\nline.jpg")));
     // Every cell of the page shows its picture, the one with the raw name too.
-    const ConstituentParts& p = control.context().parts;
+    const ConstituentParts& p = control.behaviours().parts;
     for (int cell = 1; cell <= 5; ++cell) {
         const QImage& surface = p.picThumbNail[size_t(cell)]->surface();
         const QColor centre = surface.pixelColor(surface.width() / 2, surface.height() / 2);
@@ -304,7 +306,7 @@ TEST_F(FolderScan, ClearResetsTheTotalsAndTouchesNothingVisible)
 {
     folder.addJpegs(30);
     control.setPath(folder.path());
-    const QString status = control.context().parts.StatusBar1->panelText(3);
+    const QString status = control.behaviours().parts.StatusBar1->panelText(3);
     control.Clear();
     control.ProcessingCancel();
     EXPECT_EQ(state().TotalPictures, 0);
@@ -313,7 +315,7 @@ TEST_F(FolderScan, ClearResetsTheTotalsAndTouchesNothingVisible)
     EXPECT_EQ(state().LastThumb, 25);
     EXPECT_EQ(control.Count().toInt(), 30);
     EXPECT_EQ(control.Pages().toInt(), 2);
-    EXPECT_EQ(control.context().parts.StatusBar1->panelText(3), status);
+    EXPECT_EQ(control.behaviours().parts.StatusBar1->panelText(3), status);
     EXPECT_EQ(files().Count(), 30);
 }
 

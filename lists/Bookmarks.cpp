@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "lists/BookmarkFrames.h"
+#include "lists/Bookmarks.h"
 
-#include "control/ControlContext.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlState.h"
 
 namespace vk {
 
@@ -10,27 +11,29 @@ constexpr int PageColumn = 1;
 constexpr int ThumbnailColumn = 2;
 } // namespace
 
-void HideBookmarkFrames(ControlContext& context)
+void Bookmarks::BookmarksClear() { m_parts.lvBookMarksListview->listItems().Clear(); }
+
+void Bookmarks::HideBookmarkFrames()
 {
     for (int i = 1; i <= ThumbsPerPage; ++i) {
-        if (Shape* frame = context.parts.picBorder[size_t(i)])
+        if (Shape* frame = m_parts.picBorder[size_t(i)])
             frame->setVisible(false);
     }
 }
 
-void ShowBookmarkFrames(ControlContext& context)
+void Bookmarks::ShowBookmarkFrames()
 {
-    HideBookmarkFrames(context);
-    const ListItems& items = context.parts.lvBookMarksListview->listItems();
+    HideBookmarkFrames();
+    const ListItems& items = m_parts.lvBookMarksListview->listItems();
     for (int i = 1; i <= items.Count(); ++i) {
         const ListItem* item = items.Item(i);
         bool pageOk = false;
         bool cellOk = false;
         const int page = item->SubItems(PageColumn).trimmed().toInt(&pageOk);
         const int cell = item->SubItems(ThumbnailColumn).trimmed().toInt(&cellOk);
-        if (!pageOk || !cellOk || page != context.state.CurrentPage || cell < 1 || cell > ThumbsPerPage)
+        if (!pageOk || !cellOk || page != m_state.CurrentPage || cell < 1 || cell > ThumbsPerPage)
             continue;
-        if (Shape* frame = context.parts.picBorder[size_t(cell)])
+        if (Shape* frame = m_parts.picBorder[size_t(cell)])
             frame->setVisible(true);
     }
 }

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "control/SharedOperations.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace vk {
+
+class Basket;
+class BalloonToolTip;
+class Bookmarks;
+class ControlServices;
+class FolderScanner;
+class HostEvents;
+class InputPreview;
+class PageNavigator;
+class PagePainter;
+class StartupLayout;
+class TabPages;
+class UserMenu;
+struct ConstituentParts;
+struct ControlState;
+
+// The behaviours of one control, each made with just what it needs, and the shared operations
+// through which they reach each other. The facade on top calls into them; none of them knows
+// the facade.
+class ControlBehaviours final : public SharedOperations {
+public:
+    ControlBehaviours(QWidget& control, ControlState& state, ConstituentParts& parts, HostEvents& events,
+                      ControlServices& services);
+    ~ControlBehaviours();
+    ControlBehaviours(const ControlBehaviours&) = delete;
+    ControlBehaviours& operator=(const ControlBehaviours&) = delete;
+
+    ControlState& state;
+    ConstituentParts& parts;
+    ControlServices& services;
+
+    FolderScanner& scanner() { return *m_scanner; }
+    PageNavigator& navigator() { return *m_navigator; }
+    PagePainter& painter() { return *m_painter; }
+    TabPages& tabs() { return *m_tabs; }
+    Basket& basket() { return *m_basket; }
+    Bookmarks& bookmarks() { return *m_bookmarks; }
+    UserMenu& userMenu() { return *m_userMenu; }
+    BalloonToolTip& toolTip() { return *m_toolTip; }
+    StartupLayout& layout() { return *m_layout; }
+
+    void ShowPage(qint32& page) override;
+    void UpdateStatusLine() override;
+    void ControlKeyDown(short& keyCode, short& shift) override;
+    void PaintPage() override;
+    void CatalogueChanged() override;
+    void ShowThumbnailPage(Visibility visibility) override;
+    void ShowBasketBitmap(int bitmapId) override;
+    void ShowBookmarkFrames() override;
+    void LoadUserMenuItems() override;
+    void PlayResSound(qint32 id) override;
+
+private:
+    std::unique_ptr<PagePainter> m_painter;
+    std::unique_ptr<TabPages> m_tabs;
+    std::unique_ptr<Basket> m_basket;
+    std::unique_ptr<Bookmarks> m_bookmarks;
+    std::unique_ptr<UserMenu> m_userMenu;
+    std::unique_ptr<BalloonToolTip> m_toolTip;
+    std::unique_ptr<PageNavigator> m_navigator;
+    std::unique_ptr<FolderScanner> m_scanner;
+    std::unique_ptr<StartupLayout> m_layout;
+    std::unique_ptr<InputPreview> m_inputPreview;
+};
+
+} // namespace vk

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "control/ControlLifetime.h"
+
+#include "platform/Services.h"
+
+namespace vk {
+
+void yieldWithin(const QObject& control)
+{
+    const LifetimeGuard guard(control);
+    DoEvents();
+    guard.check();
+}
+
+} // namespace vk

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/PictureDecodePool.h"
+#include "platform/Services.h"
+
+#include <QThreadPool>
+#include <memory>
+
+class QObject;
+
+namespace vk {
+
+// The outside world as one control instance sees it: the services it was given (the Qt
+// implementations for any left empty) and its worker threads, which serve both the scan's
+// attribute reads and the page decodes. The modal services are watched: when the control is
+// destroyed while its dialog or menu is open, the call throws ControlDestroyed on its return.
+class ControlServices {
+public:
+    ControlServices(const QObject& control, const Services& given);
+    ~ControlServices();
+    ControlServices(const ControlServices&) = delete;
+    ControlServices& operator=(const ControlServices&) = delete;
+
+    MessageBoxService& messageBox() { return *m_messageBox; }
+    InputBoxService& inputBox() { return *m_inputBox; }
+    PopupMenuService& popupMenu() { return *m_popupMenu; }
+    PointerService& pointer() { return *m_inUse.pointer; }
+    KeySender& keySender() { return *m_inUse.keySender; }
+    ShellService& shell() { return *m_inUse.shell; }
+    SoundService& sound() { return *m_inUse.sound; }
+
+    QThreadPool& workers() { return m_workers; }
+    PictureDecodePool& decodePool() { return *m_decodePool; }
+
+private:
+    struct QtImplementations;
+    struct Watched;
+
+    std::unique_ptr<QtImplementations> m_own;
+    Services m_inUse;
+    std::unique_ptr<Watched> m_watched;
+    MessageBoxService* m_messageBox = nullptr;
+    InputBoxService* m_inputBox = nullptr;
+    PopupMenuService* m_popupMenu = nullptr;
+    QThreadPool m_workers;
+    std::unique_ptr<PictureDecodePool> m_decodePool; // finishes its decodes before the threads go
+};
+
+} // namespace vk

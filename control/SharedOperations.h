@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtGlobal>
+
+namespace vk {
+
+// Whether a group of parts is to be shown or hidden.
+enum class Visibility { Hidden, Shown };
+
+// The operations one behaviour asks of another. Each behaviour is given this interface at
+// construction and never sees the others, nor the control's facade. A call may yield or raise
+// host events, and so may throw ControlDestroyed.
+class SharedOperations {
+public:
+    // Page navigation: raises OnPageSelection with the number by reference, then shows the page
+    // the handler left. Throws AutomationError 6 when the page's range leaves 32 bits.
+    virtual void ShowPage(qint32& page) = 0;
+    virtual void UpdateStatusLine() = 0;
+    // A key down anywhere in the control: KeyDown to the host, then the page keys.
+    virtual void ControlKeyDown(short& keyCode, short& shift) = 0;
+
+    // Page painting: one yield, then the cells of the current page.
+    virtual void PaintPage() = 0;
+    // The catalogue's contents changed, so no page painted before shows them.
+    virtual void CatalogueChanged() = 0;
+
+    // Tabs: the thumbnail page's group of parts.
+    virtual void ShowThumbnailPage(Visibility visibility) = 0;
+    // Basket: the strip's icon shows library bitmap `bitmapId`.
+    virtual void ShowBasketBitmap(int bitmapId) = 0;
+    // Bookmarks: the frames of the bookmarked cells of the current page.
+    virtual void ShowBookmarkFrames() = 0;
+    // Menus: the host's menu entries, made or updated from the live collections.
+    virtual void LoadUserMenuItems() = 0;
+    // Sounds: library sound `id`, whether or not sounds are on; callers decide that.
+    virtual void PlayResSound(qint32 id) = 0;
+
+protected:
+    ~SharedOperations() = default;
+};
+
+} // namespace vk

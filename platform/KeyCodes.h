@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace vk {
+
+// The key codes the control's key events carry for the keys it acts on.
+enum KeyCode : short {
+    KeyCodeBackspace = 8,
+    KeyCodeTab = 9,
+    KeyCodeEnter = 13,
+    KeyCodeCtrl = 17,
+    KeyCodeSpace = 32,
+    KeyCodePageUp = 33,
+    KeyCodePageDown = 34,
+    KeyCodeLeft = 37,
+    KeyCodeRight = 39,
+    KeyCodeDelete = 46,
+    KeyCodeApplications = 93,
+};
+
+} // namespace vk
