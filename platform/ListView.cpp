@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -115,6 +116,8 @@ void ListView::showEvent(QShowEvent* event)
 
 bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A handler may delete the list, and its owner with it: the event then goes nowhere.
+    const QPointer<ListView> alive(this);
     if (watched == m_view->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             MouseArguments a = mouseArguments(*static_cast<QMouseEvent*>(event));
@@ -128,6 +131,8 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
         short shift = shiftMaskFor(*e);
         emit KeyDown(keyCode, shift);
     }
+    if (!alive)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 namespace vk {
@@ -158,8 +159,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         m_leftPressed = false;
         m_doubleClicked = false;
     }
+    // A handler may delete the box, and its owner with it.
+    const QPointer<PictureBox> alive(this);
     emit MouseUp(a.button, a.shift, a.x, a.y);
-    if (clicked)
+    if (clicked && alive)
         emit Click();
 }
 
@@ -177,8 +180,9 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     short keyCode = keyCodeFor(*event);
     short shift = shiftMaskFor(*event);
+    const QPointer<PictureBox> alive(this);
     emit KeyDown(keyCode, shift);
-    if (short keyAscii = keyAsciiFor(*event); keyAscii != 0)
+    if (short keyAscii = keyAsciiFor(*event); keyAscii != 0 && alive)
         emit KeyPress(keyAscii);
     event->accept();
 }

@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace vk {
 
@@ -53,7 +54,11 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 {
     short keyCode = keyCodeFor(*event);
     short shift = shiftMaskFor(*event);
+    // A handler may delete the box, and its owner with it.
+    const QPointer<TextBox> alive(this);
     emit KeyDown(keyCode, shift);
+    if (!alive)
+        return;
 
     const short typed = keyAsciiFor(*event);
     if (typed == 0) {
@@ -62,6 +67,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     }
     short keyAscii = typed;
     emit KeyPress(keyAscii);
+    if (!alive)
+        return;
     if (keyAscii == typed) {
         QLineEdit::keyPressEvent(event);
     } else if (keyAscii == 0) {
@@ -82,7 +89,10 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     if (!event->isAutoRepeat()) {
         short keyCode = keyCodeFor(*event);
         short shift = shiftMaskFor(*event);
+        const QPointer<TextBox> alive(this);
         emit KeyUp(keyCode, shift);
+        if (!alive)
+            return;
     }
     QLineEdit::keyReleaseEvent(event);
 }

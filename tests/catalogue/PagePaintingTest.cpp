@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "thumbs/ThumbGrid.h"
 #include "catalogue/PageNavigator.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
+#include "platform/AutomationError.h"
 #include "platform/OleColor.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "thumbs/ThumbGrid.h"
 
 #include <QFile>
 #include <QImage>
+#include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace vk {
 namespace {
@@ -164,6 +170,82 @@ TEST_F(PagePainting, PagesOutsideTheCatalogueAreEmptyAndLeaveProgressAlone)
         for (int i = 1; i <= ThumbsPerPage; ++i)
             EXPECT_TRUE(emptyCell(cell(i))) << "cell " << i;
         EXPECT_EQ(panel1(), progress);
+    }
+}
+
+// A chain of nested folders made and removed through open folders, so that its full path may
+// be longer than the system lets any single call name.
+class DeepFolder {
+public:
+    explicit DeepFolder(const QString& base) : m_path(base)
+    {
+        m_levels.push_back(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    ~DeepFolder()
+    {
+        for (const QByteArray& name : m_files)
+            ::unlinkat(m_levels.back(), name.constData(), 0);
+        for (size_t i = m_levels.size() - 1; i > 0; --i) {
+            ::close(m_levels[i]);
+            ::unlinkat(m_levels[i - 1], m_segment.constData(), AT_REMOVEDIR);
+        }
+        ::close(m_levels.front());
+    }
+    // Goes one folder deeper.
+    bool descend()
+    {
+        if (::mkdirat(m_levels.back(), m_segment.constData(), 0755) != 0)
+            return false;
+        m_levels.push_back(::openat(m_levels.back(), m_segment.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        m_path += QLatin1Char('/') + QLatin1String(m_segment);
+        return m_levels.back() >= 0;
+    }
+    bool addFile(const QByteArray& name, const QByteArray& content)
+    {
+        const int fd = ::openat(m_levels.back(), name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        m_files.append(name);
+        const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+        ::close(fd);
+        return written;
+    }
+    const QString& path() const { return m_path; }
+
+private:
+    const QByteArray m_segment = QByteArray(200, 'd');
+    QString m_path;
+    std::vector<int> m_levels;
+    QList<QByteArray> m_files;
+};
+
+TEST(PagePaintingFiles, PictureWhoseFullPathPassesTheSystemLimitIsPainted)
+{
+    test::FakeServices fakes;
+    test::PictureFolder base;
+    DeepFolder deep(base.path());
+    // The folder's own path stays just within the limit; the picture's full path passes it.
+    while (deep.path().size() + 201 < PATH_MAX - 1)
+        ASSERT_TRUE(deep.descend());
+    const QByteArray name = QByteArray(246, 'p') + ".jpg";
+    ASSERT_GT(deep.path().size() + 1 + name.size(), PATH_MAX);
+    ASSERT_TRUE(deep.addFile(name, test::PictureFolder::jpegBytes(Qt::blue)));
+
+    ctlThumbViewA c{fakes.services()};
+    c.InitProperties();
+    c.show();
+    c.setPath(deep.path());
+    ASSERT_EQ(c.Count().toInt(), 1);
+    EXPECT_TRUE(filledWith(c.behaviours().parts.picThumbNail[1], Qt::blue));
+
+    // One level more and the folder itself cannot be named: that is what the error says.
+    ASSERT_TRUE(deep.descend());
+    try {
+        c.setPath(deep.path());
+        ADD_FAILURE() << "a folder beyond the path limit opened";
+    } catch (const AutomationError& error) {
+        EXPECT_EQ(error.number(), AutomationError::BadFileName);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("too long"))) << error.what();
     }
 }
 
