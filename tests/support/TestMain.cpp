@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 QByteArray privateTempRoot;
@@ -31,6 +34,30 @@ void usePrivateTempRoot(const char* program)
     qputenv("TMPDIR", root);
     std::atexit(removePrivateTempRoot);
 }
+
+// Fails a test that leaves a top-level widget behind, naming each one by class and object name.
+// What a test deleted with deleteLater() is given its chance to go first. A widget is reported
+// once, at the test that left it, so one leftover does not fail every test after it.
+class LeftoverWindowCheck : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        std::erase_if(m_reported, [](const QPointer<QWidget>& widget) { return widget.isNull(); });
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (std::find(m_reported.begin(), m_reported.end(), widget) != m_reported.end())
+                continue;
+            m_reported.emplace_back(widget);
+            ADD_FAILURE() << "the test left a top-level widget: " << widget->metaObject()->className()
+                          << " named \"" << qPrintable(widget->objectName()) << "\""
+                          << (widget->isVisible() ? ", shown" : ", hidden");
+        }
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_reported;
+};
 } // namespace
 
 // Every test program runs inside one QApplication on the offscreen platform.
@@ -41,5 +68,8 @@ int main(int argc, char** argv)
     usePrivateTempRoot(argv[0]);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Appended after the result printer, so it runs before it at the end of a test (gtest calls
+    // the end-of-test listeners in reverse order) and the failure shows in that test's result.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWindowCheck);
     return RUN_ALL_TESTS();
 }
