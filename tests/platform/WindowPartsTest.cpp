@@ -2,7 +2,7 @@
 #include "platform/GraphicalButton.h"
 #include "platform/ImageList.h"
 #include "platform/MenuEntry.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/PictureBox.h"
 #include "platform/Shape.h"
 #include "platform/StatusBar.h"
@@ -25,9 +25,9 @@
 namespace vk {
 namespace {
 
-constexpr quint32 Red = oleRgb(255, 0, 0);
-constexpr quint32 Green = oleRgb(0, 255, 0);
-constexpr quint32 Blue = oleRgb(0, 0, 255);
+constexpr quint32 Red = rgbValue(255, 0, 0);
+constexpr quint32 Green = rgbValue(0, 255, 0);
+constexpr quint32 Blue = rgbValue(0, 0, 255);
 
 QImage filledImage(QSize size, QColor colour)
 {
@@ -447,7 +447,7 @@ TEST(ImageListTest, MaskColourBecomesTransparent)
     QImage picture = filledImage(QSize(2, 1), QColor(255, 0, 255));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
     EXPECT_EQ(list.add(picture), 1);   // no mask colour yet: kept opaque
-    list.setMaskColor(oleRgb(255, 0, 255));
+    list.setMaskColor(rgbValue(255, 0, 255));
     EXPECT_EQ(list.add(picture), 2);
     EXPECT_EQ(list.count(), 2);
 
