@@ -135,7 +135,8 @@ QString toText(const QVariant& value)
 
 double Val(const QString& text)
 {
-    // Blanks (space, tab, line feed) are ignored anywhere, as in the classic leading-number reading.
+    // Blanks (space, tab, line feed, carriage return) are dropped wherever they stand before the
+    // number is read, so " 1 2 3" reads as 123.
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {

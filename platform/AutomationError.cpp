@@ -28,7 +28,7 @@ QString AutomationError::standardDescription(int number)
     case PathFileAccessError: return QStringLiteral("Path/File access error");
     case PathNotFound: return QStringLiteral("Path not found");
     case IllegalParameter: return QStringLiteral("Illegal parameter. Can't write arrays or objects that do not persist");
-    case CannotCreateObject: return QStringLiteral("ActiveX component can't create object");
+    case CannotCreateObject: return QStringLiteral("Can't create object");
     case InvalidPicture: return QStringLiteral("Invalid picture");
     case ElementNotFound: return QStringLiteral("Element not found");
     case KeyNotUnique: return QStringLiteral("Key is not unique in collection");

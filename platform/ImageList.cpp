@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ImageList.h"
 
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 
 namespace vk {
 
 ImageList::ImageList(QObject* parent) : QObject(parent) {}
 
-void ImageList::setMaskColor(quint32 ole)
+void ImageList::setMaskColor(quint32 colour)
 {
-    m_maskColor = ole;
+    m_maskColor = colour;
     m_useMask = true;
 }
 
@@ -17,7 +17,7 @@ int ImageList::add(const QImage& picture)
 {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (m_useMask) {
-        const QRgb mask = oleColor(m_maskColor).rgb() & RGB_MASK;
+        const QRgb mask = colourFromValue(m_maskColor).rgb() & RGB_MASK;
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {

@@ -16,7 +16,7 @@ class ImageList : public QObject {
 public:
     explicit ImageList(QObject* parent = nullptr);
 
-    void setMaskColor(quint32 ole);
+    void setMaskColor(quint32 colour);
     quint32 MaskColor() const { return m_maskColor; }
 
     // Returns the picture's index.

@@ -12,8 +12,10 @@ enum MouseButtonMask : short { LeftButton = 1, RightButton = 2, MiddleButton = 4
 enum ShiftMask : short { ShiftMaskShift = 1, ShiftMaskCtrl = 2, ShiftMaskAlt = 4 };
 
 // The key code of a key event: letters and digits by their upper-case character, the
-// keypad digits 96-105, F1-F12 112-123 and the editing and cursor keys by their classic
-// codes; 0 for any other key.
+// keypad digits 96-105, F1-F12 112-123, and the editing and cursor keys by fixed codes
+// (Backspace 8, Tab 9, Enter 13, Shift 16, Ctrl 17, Alt 18, Esc 27, Space 32, Page Up 33,
+// Page Down 34, End 35, Home 36, Left 37, Up 38, Right 39, Down 40, Insert 45, Delete 46,
+// Menu 93); 0 for any other key.
 short keyCodeFor(const QKeyEvent& e);
 
 // Shift, Ctrl and Alt held during the event. Pressing one of those keys reports its own

@@ -13,21 +13,21 @@ QHash<QString, ObjectFactory>& registry()
     static QHash<QString, ObjectFactory> classes;
     return classes;
 }
-QString normalised(const QString& progId) { return progId.toLower(); }
+QString normalised(const QString& className) { return className.toLower(); }
 } // namespace
 
-bool registerClass(const QString& progId, ObjectFactory factory)
+bool registerClass(const QString& className, ObjectFactory factory)
 {
-    registry().insert(normalised(progId), std::move(factory));
+    registry().insert(normalised(className), std::move(factory));
     return true;
 }
 
-QObject* createObject(const QString& progId, QWidget* parent)
+QObject* createObject(const QString& className, QWidget* parent)
 {
-    const auto it = registry().constFind(normalised(progId));
+    const auto it = registry().constFind(normalised(className));
     if (it == registry().constEnd())
         throw AutomationError(AutomationError::CannotCreateObject,
-                              QStringLiteral("ActiveX component can't create object: %1").arg(progId));
+                              QStringLiteral("Can't create object: %1").arg(className));
     return (*it)(parent);
 }
 

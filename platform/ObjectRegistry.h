@@ -9,12 +9,13 @@ class QWidget;
 
 namespace vk {
 
-// Classes that can be created by their programmatic identifier, as hosts and the control
-// itself create components.
+// Classes that can be created by name, as hosts and the control itself create components.
+// Names are matched without regard to case.
 using ObjectFactory = std::function<QObject*(QWidget* parent)>;
 
-bool registerClass(const QString& progId, ObjectFactory factory);
-// Throws AutomationError 429 when no class is registered under the identifier.
-QObject* createObject(const QString& progId, QWidget* parent = nullptr);
+bool registerClass(const QString& className, ObjectFactory factory);
+// Throws AutomationError 429 ("Can't create object: <name>") when no class is registered under
+// the name.
+QObject* createObject(const QString& className, QWidget* parent = nullptr);
 
 } // namespace vk

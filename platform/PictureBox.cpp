@@ -2,7 +2,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/InputTranslation.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
@@ -46,9 +46,9 @@ QSize PictureBox::surfacePixels() const
     return deviceSize(size(), devicePixelRatioF());
 }
 
-void PictureBox::setBackColor(quint32 ole)
+void PictureBox::setBackColor(quint32 colour)
 {
-    m_backColor = ole;
+    m_backColor = colour;
     Cls();
 }
 
@@ -89,7 +89,7 @@ void PictureBox::setTabStop(bool tabStop)
 
 QColor PictureBox::backColour() const
 {
-    return oleColor(m_backColor, palette());
+    return colourFromValue(m_backColor, palette());
 }
 
 QRect PictureBox::deviceRect(int x, int y, int width, int height) const

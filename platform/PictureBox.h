@@ -24,8 +24,8 @@ public:
     // Device pixels of the inner area, to decode pictures at the size they are drawn.
     QSize surfacePixels() const;
 
-    // Setting the back colour clears the drawing to it, as the classic box does.
-    void setBackColor(quint32 ole);
+    // Setting the back colour also wipes what was drawn: the whole box is filled with the new colour.
+    void setBackColor(quint32 colour);
     quint32 BackColor() const { return m_backColor; }
     void Cls();
 

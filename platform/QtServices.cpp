@@ -3,6 +3,8 @@
 
 #include "platform/InputTranslation.h"
 #include "platform/MenuEntry.h"
+#include "platform/MessageBoxStyle.h"
+#include "platform/WaveData.h"
 
 #include <QApplication>
 #include <QAudioFormat>
@@ -17,7 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
-#include <QtEndian>
 
 namespace vk {
 
@@ -26,24 +27,10 @@ int QtMessageBox::show(const QString& prompt, int style, const QString& title)
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? libraryTitle() : title);
     box.setText(prompt);
-    switch (style & 0x70) {
-    case Critical: box.setIcon(QMessageBox::Critical); break;
-    case Question: box.setIcon(QMessageBox::Question); break;
-    case Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    switch (style & 0x7) {
-    case OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Cancel: return ResultCancel;
-    case QMessageBox::Yes: return ResultYes;
-    case QMessageBox::No: return ResultNo;
-    default: return ResultOK;
-    }
+    const MessageBoxLook look = messageBoxLook(style);
+    box.setIcon(look.icon);
+    box.setStandardButtons(look.buttons);
+    return messageBoxResult(QMessageBox::StandardButton(box.exec()));
 }
 
 QString QtInputBox::ask(const QString& prompt, const QString& title, const QString& defaultText)
@@ -60,12 +47,20 @@ void QtPopupMenu::popup(MenuEntry& menu)
         m->exec(QCursor::pos());
 }
 
+QtPointer::~QtPointer()
+{
+    // An owner destroyed while it waits (a control closed mid-scan) must not leave the busy
+    // cursor up for good.
+    if (overridesCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 void QtPointer::setMousePointer(int pointer)
 {
     // The arrow is what every part shows of its own accord; forcing it over the whole
     // application would take the text boxes' I-beam away. So only the waiting pointers
     // override the cursor, and the arrow and the default give the parts their own back.
-    const bool overriding = m_pointer != PointerDefault && m_pointer != PointerArrow;
+    const bool overriding = overridesCursor();
     m_pointer = pointer;
     if (pointer == PointerDefault || pointer == PointerArrow) {
         if (overriding)
@@ -116,47 +111,37 @@ bool QtShell::showProperties(const QString& path)
 }
 
 QtSound::QtSound() = default;
-QtSound::~QtSound() = default;
+
+QtSound::~QtSound() { stop(); }
+
+void QtSound::stop()
+{
+    if (m_sink) {
+        m_sink->stop();
+        m_sink.reset();
+    }
+    m_buffer.close();
+}
+
+bool QtSound::isPlaying() const { return m_sink && m_sink->state() == QAudio::ActiveState; }
 
 void QtSound::play(const QByteArray& wave)
 {
-    if (m_sink)
-        m_sink->stop();
-    // A RIFF WAVE file: find its "fmt " and "data" chunks.
-    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
+    stop();
+    const std::optional<WaveData> data = readWaveData(wave);
+    if (!data)
         return;
     QAudioFormat format;
-    qsizetype dataOffset = -1;
-    qsizetype dataSize = 0;
-    for (qsizetype pos = 12; pos + 8 <= wave.size();) {
-        const QByteArray id = wave.mid(pos, 4);
-        const quint32 size = qFromLittleEndian<quint32>(wave.constData() + pos + 4);
-        const qsizetype body = pos + 8;
-        if (id == "fmt " && body + 16 <= wave.size()) {
-            const auto* f = reinterpret_cast<const uchar*>(wave.constData() + body);
-            if (qFromLittleEndian<quint16>(f) != 1) // PCM only
-                return;
-            format.setChannelCount(qFromLittleEndian<quint16>(f + 2));
-            format.setSampleRate(int(qFromLittleEndian<quint32>(f + 4)));
-            const int bits = qFromLittleEndian<quint16>(f + 14);
-            format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : bits == 16 ? QAudioFormat::Int16 : QAudioFormat::Unknown);
-        } else if (id == "data") {
-            dataOffset = body;
-            dataSize = qMin<qsizetype>(size, wave.size() - body);
-            break;
-        }
-        pos = body + qsizetype(size) + (size & 1);
-    }
-    if (dataOffset < 0 || !format.isValid())
-        return;
+    format.setChannelCount(data->channels);
+    format.setSampleRate(data->sampleRate);
+    format.setSampleFormat(data->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(format))
         return;
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_buffer.close();
-    m_data = wave.mid(dataOffset, dataSize);
-    m_buffer.setData(m_data);
+    m_samples = wave.mid(data->dataOffset, data->dataLength);
+    m_buffer.setData(m_samples);
     m_buffer.open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->start(&m_buffer);
 }
 

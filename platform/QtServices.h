@@ -29,13 +29,22 @@ public:
     void popup(MenuEntry& menu) override;
 };
 
+// Shows the busy cursor over the whole application while its pointer is the waiting one, and
+// gives the cursor back when that ends or when it is destroyed first.
 class QtPointer : public PointerService {
 public:
+    QtPointer() = default;
+    ~QtPointer() override;
+    QtPointer(const QtPointer&) = delete;
+    QtPointer& operator=(const QtPointer&) = delete;
+
     void setMousePointer(int pointer) override;
     int mousePointer() const override { return m_pointer; }
     void setCursorPos(const QPoint& screenPos) override;
 
 private:
+    bool overridesCursor() const { return m_pointer != PointerDefault && m_pointer != PointerArrow; }
+
     int m_pointer = PointerDefault;
 };
 
@@ -50,16 +59,27 @@ public:
     bool showProperties(const QString& path) override;
 };
 
+// Plays 8- and 16-bit PCM waves on the default audio output, one at a time per object. Each
+// object has an output of its own, so several may play at once, and destroying one stops only
+// its own sound.
 class QtSound : public SoundService {
 public:
     QtSound();
     ~QtSound() override;
+    QtSound(const QtSound&) = delete;
+    QtSound& operator=(const QtSound&) = delete;
+
     void play(const QByteArray& wave) override;
+    // Whether a sound is playing now (never, without an audio output).
+    bool isPlaying() const;
 
 private:
-    std::unique_ptr<QAudioSink> m_sink;
-    QByteArray m_data; // kept until the next sound replaces it
+    void stop();
+
+    QByteArray m_samples; // the sound playing, kept until the next one replaces it
     QBuffer m_buffer;
+    // Declared last, so it goes first: it reads from m_buffer until it stops.
+    std::unique_ptr<QAudioSink> m_sink;
 };
 
 } // namespace vk

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Shape.h"
 
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -14,9 +14,9 @@ Shape::Shape(QWidget* parent) : TwipsGeometry(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Shape::setBorderColor(quint32 ole)
+void Shape::setBorderColor(quint32 colour)
 {
-    m_borderColor = ole;
+    m_borderColor = colour;
     update();
 }
 
@@ -26,9 +26,9 @@ void Shape::setBorderWidth(int pixels)
     update();
 }
 
-void Shape::setFillColor(quint32 ole)
+void Shape::setFillColor(quint32 colour)
 {
-    m_fillColor = ole;
+    m_fillColor = colour;
     update();
 }
 
@@ -45,11 +45,11 @@ void Shape::paintEvent(QPaintEvent*)
     const QRect all = rect();
     const int border = qMin(m_borderWidth, qMin(all.width(), all.height()) / 2 + 1);
     if (m_fillSolid)
-        painter.fillRect(all.adjusted(border, border, -border, -border), oleColor(m_fillColor, palette()));
+        painter.fillRect(all.adjusted(border, border, -border, -border), colourFromValue(m_fillColor, palette()));
     if (border <= 0)
         return;
     // Four filled bands rather than a wide pen, so the border stays whole pixels inside.
-    const QColor colour = oleColor(m_borderColor, palette());
+    const QColor colour = colourFromValue(m_borderColor, palette());
     painter.fillRect(QRect(all.left(), all.top(), all.width(), border), colour);
     painter.fillRect(QRect(all.left(), all.bottom() - border + 1, all.width(), border), colour);
     painter.fillRect(QRect(all.left(), all.top(), border, all.height()), colour);

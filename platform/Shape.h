@@ -14,12 +14,12 @@ class Shape : public TwipsGeometry<QWidget> {
 public:
     explicit Shape(QWidget* parent = nullptr);
 
-    void setBorderColor(quint32 ole);
+    void setBorderColor(quint32 colour);
     quint32 BorderColor() const { return m_borderColor; }
     // The border lies inside the rectangle; 0 draws none.
     void setBorderWidth(int pixels);
     int BorderWidth() const { return m_borderWidth; }
-    void setFillColor(quint32 ole);
+    void setFillColor(quint32 colour);
     quint32 FillColor() const { return m_fillColor; }
     // Unfilled, the inside shows what lies behind the shape.
     void setFillSolid(bool solid);

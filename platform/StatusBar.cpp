@@ -87,6 +87,12 @@ void StatusBar::Refresh()
     repaint();
 }
 
+void StatusBar::setFoldInterval(int milliseconds)
+{
+    // QTimer starts an active timer again when its interval changes.
+    m_foldTimer.setInterval(qMax(0, milliseconds));
+}
+
 
 void StatusBar::paintEvent(QPaintEvent* event)
 {

@@ -31,7 +31,10 @@ public:
     QRect panelRect(int index) const;
     // Paints now, with whatever changes are pending.
     void Refresh();
-
+    // How long text changes are held back after a repaint, in milliseconds (FoldInterval unless
+    // changed). A change of length while changes are held starts the wait again with the new one.
+    int foldInterval() const { return m_foldTimer.interval(); }
+    void setFoldInterval(int milliseconds);
 
 signals:
     void PanelDblClick(int index);

@@ -12,9 +12,10 @@ namespace vk {
 class Palettes
 {
 public:
-    // The sixteen classic system colours.
+    // The sixteen colours of 4-bit pictures: black, the six half-bright primaries and mixes,
+    // #C0C0C0, #808080, the six full-bright ones and white.
     static QList<QRgb> sixteenColours();
-    // The sixteen system colours, a 6x6x6 colour cube and a grey ramp: 256 entries.
+    // Those sixteen colours, a 6x6x6 colour cube and a grey ramp: 256 entries.
     static QList<QRgb> twoHundredFiftySixColours();
     // Nearest-colour mapping without dithering, which would scatter stray dots over small pictures.
     static QImage toIndexed(const QImage &image, const QList<QRgb> &colours);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
+#include "platform/ObjectRegistry.h"
 #include "tests/support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,19 @@ TEST(Automation, ValReadsTheLeadingNumber)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(Automation, CreatingAnUnregisteredClassNamesIt)
+{
+    EXPECT_EQ(AutomationError::standardDescription(AutomationError::CannotCreateObject),
+              QStringLiteral("Can't create object"));
+    try {
+        createObject(QStringLiteral("Nowhere.Registered"));
+        ADD_FAILURE() << "an unregistered class was created";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 429);
+        EXPECT_EQ(e.description(), QStringLiteral("Can't create object: Nowhere.Registered"));
+    }
 }
 
 TEST(Automation, TextConversion)

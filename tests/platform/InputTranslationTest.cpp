@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/InputTranslation.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -123,16 +123,16 @@ TEST(MouseTranslation, ButtonsShiftsAndTwips)
     EXPECT_EQ(pointInTwips(QPointF(10, 2.5)), QPointF(150, 37.5));
 }
 
-TEST(OleColour, StoredRgbIsBlueGreenRed)
+TEST(ColourValue, StoredRgbIsBlueGreenRed)
 {
-    EXPECT_EQ(oleColor(0x000000FF), QColor(255, 0, 0));
-    EXPECT_EQ(oleColor(0x0000FF00), QColor(0, 255, 0));
-    EXPECT_EQ(oleColor(0x00FF0000), QColor(0, 0, 255));
-    EXPECT_EQ(oleColor(0x00123456), QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(oleColor(oleRgb(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_EQ(colourFromValue(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(colourFromValue(0x0000FF00), QColor(0, 255, 0));
+    EXPECT_EQ(colourFromValue(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(colourFromValue(0x00123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(colourFromValue(rgbValue(1, 2, 3)), QColor(1, 2, 3));
 }
 
-TEST(OleColour, SystemColoursComeFromThePalette)
+TEST(ColourValue, SystemColoursComeFromThePalette)
 {
     // Every role its own colour, so a wrong role cannot pass by coincidence.
     const QPalette::ColorRole roles[] = {QPalette::Base,        QPalette::Text,       QPalette::Button,
@@ -146,7 +146,7 @@ TEST(OleColour, SystemColoursComeFromThePalette)
         shade += 20;
     }
     const struct {
-        quint32 ole;
+        quint32 value;
         QPalette::ColorRole role;
     } cases[] = {
         {SystemWindowColour, QPalette::Base},
@@ -161,7 +161,7 @@ TEST(OleColour, SystemColoursComeFromThePalette)
         {0x800000FF, QPalette::Window},   // an index no system colour has
     };
     for (const auto& c : cases)
-        EXPECT_EQ(oleColor(c.ole, palette), palette.color(QPalette::Active, c.role)) << std::hex << c.ole;
+        EXPECT_EQ(colourFromValue(c.value, palette), palette.color(QPalette::Active, c.role)) << std::hex << c.value;
 }
 
 } // namespace

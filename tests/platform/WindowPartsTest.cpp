@@ -2,7 +2,7 @@
 #include "platform/GraphicalButton.h"
 #include "platform/ImageList.h"
 #include "platform/MenuEntry.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/PictureBox.h"
 #include "platform/Shape.h"
 #include "platform/StatusBar.h"
@@ -13,23 +13,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace vk {
 namespace {
 
-constexpr quint32 Red = oleRgb(255, 0, 0);
-constexpr quint32 Green = oleRgb(0, 255, 0);
-constexpr quint32 Blue = oleRgb(0, 0, 255);
+constexpr quint32 Red = rgbValue(255, 0, 0);
+constexpr quint32 Green = rgbValue(0, 255, 0);
+constexpr quint32 Blue = rgbValue(0, 0, 255);
 
 QImage filledImage(QSize size, QColor colour)
 {
@@ -449,7 +447,7 @@ TEST(ImageListTest, MaskColourBecomesTransparent)
     QImage picture = filledImage(QSize(2, 1), QColor(255, 0, 255));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
     EXPECT_EQ(list.add(picture), 1);   // no mask colour yet: kept opaque
-    list.setMaskColor(oleRgb(255, 0, 255));
+    list.setMaskColor(rgbValue(255, 0, 255));
     EXPECT_EQ(list.add(picture), 2);
     EXPECT_EQ(list.count(), 2);
 
@@ -478,33 +476,37 @@ TEST_F(WindowParts, StatusBarFoldsRepaintsOfAScanAndPaintsTheLastText)
     const QImage ready = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_TRUE(eventually([&] { return onScreen() == ready; }));
     PaintCounter counter(bar);
+    auto textImage = [&](const QString& text) {
+        StatusBar reference(host.get()); // drawn from scratch, never shown
+        reference.hide();
+        reference.Move(0, 0, 6000, 330);
+        reference.addPanel(4500, text);
+        reference.addPanel(1500, "Ready");
+        return reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
 
+    // A scan reports each of its files and runs the event loop after each. Held open for longer
+    // than the whole scan, the fold lets the first text through at once and no other.
+    bar->setFoldInterval(3'600'000);
     constexpr int Files = 32500;
-    QElapsedTimer clock;
-    clock.start();
     for (int n = 1; n <= Files; ++n) {
         bar->setPanelText(1, QStringLiteral("Processing %1 picture%1.jpg").arg(n));
         QCoreApplication::processEvents();
     }
-    const qint64 elapsed = clock.elapsed();
     const QString last = QStringLiteral("Processing %1 picture%1.jpg").arg(Files);
     EXPECT_EQ(bar->panelText(1), last);
     EXPECT_EQ(bar->panelText(2), "Ready");
+    EXPECT_EQ(counter.paints, 1);
+    const QImage first = textImage(QStringLiteral("Processing 1 picture1.jpg"));
+    ASSERT_NE(first, ready);
+    EXPECT_TRUE(eventually([&] { return onScreen() == first; }));
 
-    // What reaches the screen ends as the last text: compare with a bar drawn from scratch.
-    auto* reference = new StatusBar(host.get());
-    reference->hide();
-    reference->Move(0, 0, 6000, 330);
-    reference->addPanel(4500, last);
-    reference->addPanel(1500, "Ready");
-    const QImage expected = reference->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_NE(expected, ready);
+    // When the fold ends, one paint brings the last text to the screen.
+    bar->setFoldInterval(0);
+    const QImage expected = textImage(last);
+    ASSERT_NE(expected, first);
     EXPECT_TRUE(eventually([&] { return onScreen() == expected; }));
-    const int paints = counter.paints;
-    std::printf("[ figures  ] %d panel texts in %lld ms with %d paint events\n", Files, elapsed, paints);
-    // One paint per fold interval at most, plus the first and the last.
-    EXPECT_GE(paints, 1);
-    EXPECT_LE(paints, elapsed / StatusBar::FoldInterval + 3);
+    EXPECT_EQ(counter.paints, 2);
 
     // Refresh paints at once.
     bar->setPanelText(2, "Done");

@@ -2,6 +2,7 @@
 #include "tests/support/PictureFolder.h"
 
 #include "platform/NativePath.h"
+#include "tests/support/NativeTree.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,6 +36,15 @@ PictureFolder::PictureFolder()
 {
     if (!m_dir.isValid())
         qFatal("cannot make a temporary folder");
+    // QTemporaryDir removes by Qt's names, which miss names that are not UTF-8, and leaves
+    // entries it has no rights to; the bytes of the names reach them all.
+    m_dir.setAutoRemove(false);
+}
+
+PictureFolder::~PictureFolder()
+{
+    if (!removeNativeTree(NativePath::encode(m_dir.path())))
+        qWarning("cannot remove the test folder %s", qPrintable(m_dir.path()));
 }
 
 QByteArray PictureFolder::jpegBytes(const QColor& colour, QSize size) { return encoded(colour, size, "JPEG"); }

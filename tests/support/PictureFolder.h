@@ -9,10 +9,14 @@
 
 namespace vk::test {
 
-// A temporary folder that tests fill with tiny pictures and other files.
+// A temporary folder that tests fill with tiny pictures and other files. It goes with everything
+// in it when the object does, also names that are not UTF-8 and entries a test locked.
 class PictureFolder {
 public:
     PictureFolder();
+    ~PictureFolder();
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 

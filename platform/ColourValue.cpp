@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 
 #include <iterator>
 
@@ -44,7 +44,7 @@ constexpr SystemRole SystemRoles[] = {
 
 } // namespace
 
-QColor oleColor(quint32 value, const QPalette& palette)
+QColor colourFromValue(quint32 value, const QPalette& palette)
 {
     if (value & SystemColourFlag) {
         const quint32 index = value & 0xFF;
