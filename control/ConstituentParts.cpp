@@ -2,7 +2,7 @@
 #include "control/ConstituentParts.h"
 
 #include "control/PartGeometry.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
 #include <QFile>

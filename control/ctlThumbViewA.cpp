@@ -30,7 +30,7 @@ namespace {
 constexpr int DesignWidth = 13545;
 constexpr int DesignHeight = 10830;
 
-const bool registered = registerClass(QString::fromLatin1(ctlThumbViewA::ProgId),
+const bool registered = registerClass(QString::fromLatin1(ctlThumbViewA::ClassName),
                                       [](QWidget* parent) -> QObject* { return new ctlThumbViewA(parent); });
 } // namespace
 

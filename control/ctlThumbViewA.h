@@ -53,7 +53,8 @@ class ctlThumbViewA : public QWidget {
     Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode)
 
 public:
-    static constexpr const char* ProgId = "VUEKIT07.ctlThumbViewA";
+    // The name the class is registered under, for hosts that create controls by name.
+    static constexpr const char* ClassName = "VUEKIT07.ctlThumbViewA";
     // The picture a host shows for the control in its palette of controls.
     static QPixmap toolboxPicture();
 

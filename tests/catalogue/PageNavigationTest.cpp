@@ -6,7 +6,7 @@
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeServices.h"
@@ -94,7 +94,7 @@ public:
         const QString tag = hasPictures ? QString::number(first) : QString();
         if (cell(1)->Tag() != tag)
             return ::testing::AssertionFailure() << "cell 1 tag '" << cell(1)->Tag().toStdString() << "'";
-        const QRgb back = oleColor(cell(1)->BackColor(), cell(1)->palette()).rgb();
+        const QRgb back = colourFromValue(cell(1)->BackColor(), cell(1)->palette()).rgb();
         const bool painted = cell(1)->surface().pixel(cell(1)->surface().rect().center()) != back;
         if (painted != hasPictures)
             return ::testing::AssertionFailure() << "cell 1 is " << (painted ? "" : "not ") << "painted";

@@ -5,7 +5,7 @@
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbGrid.h"
@@ -58,7 +58,7 @@ bool near(QRgb actual, const QColor& expected)
 ::testing::AssertionResult blank(const PictureBox* cell)
 {
     const QImage& s = cell->surface();
-    const QRgb back = oleColor(cell->BackColor(), cell->palette()).rgb();
+    const QRgb back = colourFromValue(cell->BackColor(), cell->palette()).rgb();
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
             if (s.pixel(x, y) != back)

@@ -4,7 +4,7 @@
 #include "control/ControlBehaviours.h"
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
-#include "platform/OleColor.h"
+#include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeServices.h"
@@ -52,7 +52,7 @@ constexpr int HalfPixel = TwipsPerPixel / 2;
 bool blank(const PictureBox* cell)
 {
     const QImage& surface = cell->surface();
-    const QRgb back = oleColor(cell->BackColor(), cell->palette()).rgb();
+    const QRgb back = colourFromValue(cell->BackColor(), cell->palette()).rgb();
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x)
             if (surface.pixel(x, y) != back)
