@@ -24,13 +24,19 @@ namespace vk {
 
 int QtMessageBox::show(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? libraryTitle() : title);
-    box.setText(prompt);
+    // On the heap and watched: the window it belongs to may be closed while it is open, and
+    // takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(title.isEmpty() ? libraryTitle() : title);
+    box->setText(prompt);
     const MessageBoxLook look = messageBoxLook(style);
-    box.setIcon(look.icon);
-    box.setStandardButtons(look.buttons);
-    return messageBoxResult(QMessageBox::StandardButton(box.exec()));
+    box->setIcon(look.icon);
+    box->setStandardButtons(look.buttons);
+    const int pressed = box->exec();
+    if (!box)
+        return ResultCancel;
+    delete box.data();
+    return messageBoxResult(QMessageBox::StandardButton(pressed));
 }
 
 QString QtInputBox::ask(const QString& prompt, const QString& title, const QString& defaultText)

@@ -32,8 +32,23 @@ QByteArray navigatorSound()
     return wave.open(QIODevice::ReadOnly) ? wave.readAll() : QByteArray();
 }
 
-// Catalogue index in cell 1 of a page: pages after the first begin at (page - 1) x 25.
-qint32 firstThumbOf(qint32 page) { return page == 1 ? 1 : (page - 1) * ThumbsPerPage; }
+// The catalogue window (FirstThumb to LastThumb) of each page the tests visit: page 1 shows
+// 1 to 25, every later page starts at the last index of the one before it.
+struct PageWindow {
+    qint32 page;
+    qint32 first;
+    qint32 last;
+};
+constexpr PageWindow PageWindows[] = {{0, -25, 0}, {1, 1, 25}, {2, 25, 50}, {3, 50, 75}, {4, 75, 100}, {99, 2450, 2475}};
+
+PageWindow windowOf(qint32 page)
+{
+    for (const PageWindow& w : PageWindows)
+        if (w.page == page)
+            return w;
+    ADD_FAILURE() << "no window listed for page " << page;
+    return {page, 0, 0};
+}
 
 QString statusLine(int pictures, int page, int pages, int first, int last, int cell = 0, int tag = 0)
 {
@@ -86,8 +101,8 @@ public:
     // The cells agree with the page in the state: cell 1 holds FirstThumb, painted.
     ::testing::AssertionResult showsPage(qint32 page)
     {
-        const qint32 first = firstThumbOf(page);
-        if (state().CurrentPage != page || state().FirstThumb != first || state().LastThumb != page * ThumbsPerPage)
+        const qint32 first = windowOf(page).first;
+        if (state().CurrentPage != page || state().FirstThumb != first || state().LastThumb != windowOf(page).last)
             return ::testing::AssertionFailure() << "state is page " << state().CurrentPage << ", "
                                                  << state().FirstThumb << " - " << state().LastThumb;
         const bool hasPictures = first >= 1 && first <= state().TotalPictures;
@@ -137,7 +152,7 @@ TEST_P(PageNavigatorButtons, ShowTheNextPageOrTheSameOneAgainAtTheEnds)
 
     EXPECT_EQ(pageSelections(), QStringList {QStringLiteral("OnPageSelection:%1").arg(k.to)});
     EXPECT_TRUE(showsPage(k.to));
-    EXPECT_EQ(status(), statusLine(60, k.to, 3, firstThumbOf(k.to), k.to * ThumbsPerPage));
+    EXPECT_EQ(status(), statusLine(60, k.to, 3, windowOf(k.to).first, windowOf(k.to).last));
     if (k.sounds) {
         ASSERT_EQ(fakes.sound.played.size(), 1);
         EXPECT_EQ(fakes.sound.played[0], navigatorSound());
@@ -599,8 +614,8 @@ TEST_P(PageNestedRequests, LastRequestWins)
     EXPECT_EQ(pageSelections(), (QStringList {QStringLiteral("OnPageSelection:%1").arg(k.outerPage),
                                               QStringLiteral("OnPageSelection:%1").arg(k.finalPage)}));
     EXPECT_TRUE(showsPage(k.finalPage));
-    const qint32 first = firstThumbOf(k.finalPage);
-    EXPECT_EQ(status(), statusLine(60, k.finalPage, 3, first, k.finalPage * ThumbsPerPage));
+    const qint32 first = windowOf(k.finalPage).first;
+    EXPECT_EQ(status(), statusLine(60, k.finalPage, 3, first, windowOf(k.finalPage).last));
     for (int i = 1; i <= ThumbsPerPage; ++i) {
         const int index = first + i - 1;
         EXPECT_EQ(cell(i)->Tag(), index <= 60 ? QString::number(index) : QString()) << "cell " << i;

@@ -82,7 +82,8 @@ TEST(PublicInterface, CountAndPagesConvertToLongAndAnnounceNothing)
 TEST(PublicInterface, ListViewPropertiesGiveTheLiveLists)
 {
     ctlThumbViewA c;
-    EXPECT_EQ(c.FilesListviewObject(), c.FilesListviewObject());
+    c.FilesListviewObject()->listItems().Add(QStringLiteral("KEY1"), QStringLiteral("a.jpg"));
+    EXPECT_EQ(c.behaviours().parts.lvFileListView->listItems().Count(), 1) << "the host changes the list itself";
     EXPECT_EQ(c.FilesListviewObject(), c.behaviours().parts.lvFileListView);
     EXPECT_EQ(c.BasketListviewObject(), c.behaviours().parts.lvBasketListView);
     EXPECT_EQ(c.BookmarksListviewObject(), c.behaviours().parts.lvBookMarksListview);
