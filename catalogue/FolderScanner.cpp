@@ -118,7 +118,8 @@ void FolderScanner::ScanFolder()
             m_events.WhileProcessing(current);
             if (!current)
                 throw AutomationError(91, QStringLiteral("Object variable not set: no file was left to catalogue"));
-            p.StatusBar1->setPanelText(StatusPanel::Progress, QLatin1String("Processing ") + QString::number(i) + QLatin1Char(' ') + current->Name());
+            p.StatusBar1->setPanelText(StatusPanel::Progress,
+                                       QLatin1String("Processing ") + QString::number(i) + QLatin1Char(' ') + current->Name());
             if (i > MaxPictures) {
                 m_services.messageBox().show(QLatin1String("Can not display pictures more than ")
                                                  + QString::number(MaxPictures) + QLatin1Char('.'),

@@ -2,6 +2,7 @@
 #include "control/ConstituentParts.h"
 
 #include "control/PartGeometry.h"
+#include "platform/Visibility.h"
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
@@ -24,13 +25,14 @@ template <typename Part> Part* named(Part* part, const QString& name)
     return part;
 }
 
-PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w, int h, quint32 back, bool visible)
+PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w, int h, quint32 back,
+                       Visibility visibility)
 {
     auto* box = named(new PictureBox(parent), name);
     box->Move(l, t, w, h);
     box->setBackColor(back);
     box->Cls();
-    box->setVisible(visible);
+    box->setVisible(visibility == Visibility::Shown);
     return box;
 }
 
@@ -73,18 +75,19 @@ ConstituentParts::ConstituentParts(QWidget* control)
     tabContainer->setTabHeight(DefaultTabHeight);
 
     picThumbContainer1 = pictureBox(tabContainer, QStringLiteral("picThumbContainer1"), PageLeft, PageTop, 10935, 9405,
-                                    DarkGrey, false);
+                                    DarkGrey, Visibility::Hidden);
     picThumbContainer1->setEnabled(false);
     picBorder[0] = shape(picThumbContainer1, QStringLiteral("picBorder(0)"), FirstCellLeft, 2280, 2055, 1815, 0x0000C000,
                          0x0000FFFF);
     Border = shape(picThumbContainer1, QStringLiteral("Border"), FirstCellLeft, CellTemplateTop, 2175, 1935, 0x000000FF,
                    0x0080C0FF);
     picThumbNail[0] = pictureBox(picThumbContainer1, QStringLiteral("picThumbNail(0)"), FirstCellLeft, CellTemplateTop,
-                                 1995, 1800, LightGrey, true);
-    picMagnifier = pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour, false);
+                                 1995, 1800, LightGrey, Visibility::Shown);
+    picMagnifier = pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour,
+                              Visibility::Hidden);
 
     picThumbContainer1RightBuddy = pictureBox(tabContainer, QStringLiteral("picThumbContainer1RightBuddy"), 11040, 360,
-                                              StripWidth, 9375, WindowColour, true);
+                                              StripWidth, 9375, WindowColour, Visibility::Shown);
     for (int i = 0; i < 2; ++i) {
         GraphicalButton* button = named(new GraphicalButton(picThumbContainer1RightBuddy),
                                         QStringLiteral("cmdPageNavigator(%1)").arg(i));
@@ -98,7 +101,8 @@ ConstituentParts::ConstituentParts(QWidget* control)
     QWidget::setTabOrder(cmdPageNavigator[0], txtGoToPage);
     QWidget::setTabOrder(txtGoToPage, cmdPageNavigator[1]);
 
-    picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, Green, false);
+    picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, Green,
+                                 Visibility::Hidden);
     imgBasketIcon = named(new QLabel(picThumbBasket1), QStringLiteral("imgBasketIcon"));
     imgBasketIcon->setGeometry(twipsToPixels(0, 0, 735, 615));
     imgBasketIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -128,15 +132,17 @@ ConstituentParts::ConstituentParts(QWidget* control)
                                           QStringLiteral("Accessed"),  QStringLiteral("Size"),    QStringLiteral("Type"),
                                           QStringLiteral("Tag")};
     lvFileListView = listView(tabContainer, QStringLiteral("lvFileListView"), 120, 360, 10935, 5640, catalogueColumns);
-    lvPicturePreview = pictureBox(tabContainer, QStringLiteral("lvPicturePreview"), 120, 6480, 10935, 3525, WindowColour, false);
+    lvPicturePreview = pictureBox(tabContainer, QStringLiteral("lvPicturePreview"), 120, 6480, 10935, 3525, WindowColour,
+                                  Visibility::Hidden);
     lvBasketListView = listView(tabContainer, QStringLiteral("lvBasketListView"), 360, 360, 10575, 5880, catalogueColumns);
-    lvBasketPreview = pictureBox(tabContainer, QStringLiteral("lvBasketPreview"), 360, 6600, 10935, 3525, WindowColour, false);
+    lvBasketPreview = pictureBox(tabContainer, QStringLiteral("lvBasketPreview"), 360, 6600, 10935, 3525, WindowColour,
+                                 Visibility::Hidden);
     ilBasketListView = imageList(control, QStringLiteral("ilBasketListView"));
     lvBookMarksListview = listView(tabContainer, QStringLiteral("lvBookMarksListview"), 120, 600, 9855, 5895,
                                    {QStringLiteral("Book Mark"), QStringLiteral("Page"), QStringLiteral("Thumbnail"),
                                     QStringLiteral("Tag")});
     lvBookmarkPreview = pictureBox(tabContainer, QStringLiteral("lvBookmarkPreview"), 600, 6720, 10935, 3525, WindowColour,
-                                   false);
+                                   Visibility::Hidden);
 
     createMenus(control);
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Visibility.h"
+
 #include <QtGlobal>
 
 namespace vk {
-
-// Whether a group of parts is to be shown or hidden.
-enum class Visibility { Hidden, Shown };
 
 // The operations one behaviour asks of another. Each behaviour is given this interface at
 // construction and never sees the others, nor the control's facade. A call may yield or raise

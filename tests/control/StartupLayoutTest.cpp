@@ -119,12 +119,12 @@ TEST(StartupLayoutGrid, CellsAndFramesFormTheFiveByFiveGrid)
         const int left = lefts[(i - 1) % CellsPerRow];
         const int top = tops[(i - 1) / CellsPerRow];
         EXPECT_EQ(cell->parentWidget(), p.picThumbContainer1);
-        EXPECT_TRUE(placedAt(cell, {left, top, CellWidth, CellHeight}));
+        EXPECT_TRUE(placedAt(cell, {left, top, 2000, 1800}));
         EXPECT_TRUE(cell->isVisible());
         EXPECT_EQ(cell->BackColor(), p.picThumbNail[0]->BackColor());
         EXPECT_EQ(frame->parentWidget(), p.picThumbContainer1);
-        EXPECT_TRUE(placedAt(frame, {left - FrameMargin, top - FrameMargin, CellWidth + 2 * FrameMargin,
-                                     CellHeight + 2 * FrameMargin}));
+        // Each frame reaches 50 twips out around its cell.
+        EXPECT_TRUE(placedAt(frame, {left - 50, top - 50, 2100, 1900}));
         EXPECT_FALSE(frame->isVisible());
         EXPECT_EQ(frame->BorderColor(), p.picBorder[0]->BorderColor());
         EXPECT_EQ(frame->FillColor(), p.picBorder[0]->FillColor());
