@@ -29,7 +29,10 @@ public:
         folder.addJpegs(Pictures);
         window = new QWidget;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        control = new ctlThumbViewA(fakes.services(), window);
+        // The desktop's own pointer, so that a busy cursor left behind would show.
+        Services services = fakes.services();
+        services.pointer = nullptr;
+        control = new ctlThumbViewA(services, window);
         control->InitProperties();
         window->show();
     }
@@ -85,7 +88,7 @@ TEST_F(ControlLifetime, DestroyedDuringTheScanEndsTheScanAtOnce)
         EXPECT_TRUE(control.isNull());
         EXPECT_LE(filesSeen, 4) << "the scan went on after its control was gone";
         EXPECT_EQ(afterProcessing, 0);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor outlived its control";
     }
 }
 
