@@ -202,3 +202,69 @@ TEST(PublicInterface, TheControlIsCreatedByItsProgrammaticIdentifier)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PublicInterface, EachControlUsesTheServicesItWasGiven)
+{
+    FakeServices first;
+    FakeServices second;
+    ctlThumbViewA a{first.services()};
+    ctlThumbViewA b{second.services()};
+    a.ShowAboutBoxProc();
+    b.ShowAboutBoxProc();
+    b.ShowAboutBoxProc();
+    EXPECT_EQ(first.messageBox.calls.size(), 1);
+    EXPECT_EQ(second.messageBox.calls.size(), 2);
+}
+
+TEST(PublicInterface, EveryPartCanBeFoundByItsName)
+{
+    FakeServices fakes;
+    ctlThumbViewA c{fakes.services()};
+    c.InitProperties();
+    c.show();
+    const ConstituentParts& p = c.behaviours().parts;
+    const struct {
+        const char* name;
+        const QObject* part;
+    } parts[] = {
+        {"tabContainer", p.tabContainer},
+        {"picThumbContainer1", p.picThumbContainer1},
+        {"picThumbNail(0)", p.picThumbNail[0]},
+        {"picThumbNail(1)", p.picThumbNail[1]},
+        {"picThumbNail(25)", p.picThumbNail[25]},
+        {"picBorder(0)", p.picBorder[0]},
+        {"picBorder(25)", p.picBorder[25]},
+        {"Border", p.Border},
+        {"picMagnifier", p.picMagnifier},
+        {"picThumbContainer1RightBuddy", p.picThumbContainer1RightBuddy},
+        {"cmdPageNavigator(0)", p.cmdPageNavigator[0]},
+        {"cmdPageNavigator(1)", p.cmdPageNavigator[1]},
+        {"txtGoToPage", p.txtGoToPage},
+        {"picThumbBasket1", p.picThumbBasket1},
+        {"imgBasketIcon", p.imgBasketIcon},
+        {"StatusBar1", p.StatusBar1},
+        {"tbThumbToolbar", p.tbThumbToolbar},
+        {"ImageList1", p.ImageList1},
+        {"tmrSlideShow", p.tmrSlideShow},
+        {"lvFileListView", p.lvFileListView},
+        {"lvPicturePreview", p.lvPicturePreview},
+        {"lvBasketListView", p.lvBasketListView},
+        {"lvBasketPreview", p.lvBasketPreview},
+        {"ilBasketListView", p.ilBasketListView},
+        {"lvBookMarksListview", p.lvBookMarksListview},
+        {"lvBookmarkPreview", p.lvBookmarkPreview},
+        {"mnuThumbNail", p.mnuThumbNail},
+        {"mnuThumbNailPreviewGotoOtherPage", p.mnuThumbNailPreviewGotoOtherPage},
+        {"mnuBookmarksImportFile", p.mnuBookmarksImportFile},
+    };
+    for (const auto& expected : parts) {
+        SCOPED_TRACE(expected.name);
+        const QList<QObject*> found = c.findChildren<QObject*>(QLatin1String(expected.name));
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.first(), expected.part);
+    }
+}
+
+} // namespace
