@@ -12,7 +12,12 @@
 #include "lists/TabPages.h"
 #include "menus/BalloonToolTip.h"
 #include "menus/UserMenu.h"
-#include "thumbs/basResSoundA.h"
+#include "thumbs/Magnifier.h"
+#include "thumbs/Preview.h"
+#include "thumbs/SlideShow.h"
+#include "thumbs/Sounds.h"
+#include "thumbs/ThumbCells.h"
+#include "thumbs/ToolbarButtons.h"
 
 namespace vk {
 
@@ -20,9 +25,15 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
                                      ControlServices& services)
     : state(state), parts(parts), services(services),
       m_painter(std::make_unique<PagePainter>(control, state, parts, services.decodePool())),
+      m_sounds(std::make_unique<Sounds>(state, parts, events, services.sound())),
+      m_magnifier(std::make_unique<Magnifier>(state, parts)),
+      m_preview(std::make_unique<Preview>(state, parts, services.messageBox(), *this)),
+      m_slideShow(std::make_unique<SlideShow>(state, parts, *this)),
+      m_toolbar(std::make_unique<ToolbarButtons>(parts, *this)),
+      m_cells(std::make_unique<ThumbCells>(state, parts, events, services, *this)),
       m_tabs(std::make_unique<TabPages>(state, parts)),
       m_basket(std::make_unique<Basket>(parts)),
-      m_bookmarks(std::make_unique<Bookmarks>(state, parts)),
+      m_bookmarks(std::make_unique<Bookmarks>(state, parts, events, services.inputBox(), *this)),
       m_userMenu(std::make_unique<UserMenu>(state, parts, events)),
       m_toolTip(std::make_unique<BalloonToolTip>(state)),
       m_navigator(std::make_unique<PageNavigator>(state, parts, events, services, *this)),
@@ -43,6 +54,15 @@ void ControlBehaviours::ShowThumbnailPage(Visibility visibility) { m_tabs->ShowT
 void ControlBehaviours::ShowBasketBitmap(int bitmapId) { m_basket->ShowBasketBitmap(bitmapId); }
 void ControlBehaviours::ShowBookmarkFrames() { m_bookmarks->ShowBookmarkFrames(); }
 void ControlBehaviours::LoadUserMenuItems() { m_userMenu->LoadUserMenuItems(); }
-void ControlBehaviours::PlayResSound(qint32 id) { vk::PlayResSound(services.sound(), id); }
+void ControlBehaviours::PlayResSound(qint32 id) { m_sounds->PlayResSound(id); }
+void ControlBehaviours::NavigatorClick(qint16 index) { m_navigator->NavigatorClick(index); }
+void ControlBehaviours::CreateThumbCells() { m_cells->CreateThumbCells(); }
+void ControlBehaviours::ShowMagnifier() { m_magnifier->ShowMagnifier(); }
+void ControlBehaviours::HideMagnifier() { m_magnifier->HideMagnifier(); }
+void ControlBehaviours::ToggleMagnifierMode() { m_magnifier->ToggleMagnifierMode(); }
+void ControlBehaviours::PreviewFile(const QString& path) { m_preview->PreviewFile(path); }
+void ControlBehaviours::ToggleSlideShow() { m_slideShow->ToggleSlideShow(); }
+void ControlBehaviours::ToggleSounds() { m_sounds->ToggleSounds(); }
+void ControlBehaviours::AddBookmark() { m_bookmarks->AddBookmark(); }
 
 } // namespace vk

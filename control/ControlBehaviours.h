@@ -16,6 +16,12 @@ class ControlServices;
 class FolderScanner;
 class HostEvents;
 class InputPreview;
+class Magnifier;
+class Preview;
+class SlideShow;
+class Sounds;
+class ThumbCells;
+class ToolbarButtons;
 class PageNavigator;
 class PagePainter;
 class StartupLayout;
@@ -48,10 +54,23 @@ public:
     UserMenu& userMenu() { return *m_userMenu; }
     BalloonToolTip& toolTip() { return *m_toolTip; }
     StartupLayout& layout() { return *m_layout; }
+    ThumbCells& cells() { return *m_cells; }
+    Magnifier& magnifier() { return *m_magnifier; }
+    SlideShow& slideShow() { return *m_slideShow; }
+    Sounds& sounds() { return *m_sounds; }
 
     void ShowPage(qint32& page) override;
     void UpdateStatusLine() override;
     void ControlKeyDown(short& keyCode, short& shift) override;
+    void NavigatorClick(qint16 index) override;
+    void CreateThumbCells() override;
+    void ShowMagnifier() override;
+    void HideMagnifier() override;
+    void ToggleMagnifierMode() override;
+    void PreviewFile(const QString& path) override;
+    void ToggleSlideShow() override;
+    void ToggleSounds() override;
+    void AddBookmark() override;
     void PaintPage() override;
     void CatalogueChanged() override;
     void ShowThumbnailPage(Visibility visibility) override;
@@ -62,6 +81,12 @@ public:
 
 private:
     std::unique_ptr<PagePainter> m_painter;
+    std::unique_ptr<Sounds> m_sounds;
+    std::unique_ptr<Magnifier> m_magnifier;
+    std::unique_ptr<Preview> m_preview;
+    std::unique_ptr<SlideShow> m_slideShow;
+    std::unique_ptr<ToolbarButtons> m_toolbar;
+    std::unique_ptr<ThumbCells> m_cells;
     std::unique_ptr<TabPages> m_tabs;
     std::unique_ptr<Basket> m_basket;
     std::unique_ptr<Bookmarks> m_bookmarks;

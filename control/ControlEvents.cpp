@@ -80,4 +80,10 @@ void ControlEvents::MouseDown(short& Button, short& Shift, float& x, float& y) {
 void ControlEvents::MouseMove(short& Button, short& Shift, float& x, float& y) { raise(&ctlThumbViewA::MouseMove, Button, Shift, x, y); }
 void ControlEvents::MouseUp(short& Button, short& Shift, float& x, float& y) { raise(&ctlThumbViewA::MouseUp, Button, Shift, x, y); }
 
+void ControlEvents::PropertyChanged(const QString& propertyName)
+{
+    QString key = propertyName;
+    raise(&ctlThumbViewA::PropertyChanged, key);
+}
+
 } // namespace vk

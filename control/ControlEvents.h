@@ -46,6 +46,7 @@ public:
     void MouseDown(short& Button, short& Shift, float& x, float& y) override;
     void MouseMove(short& Button, short& Shift, float& x, float& y) override;
     void MouseUp(short& Button, short& Shift, float& x, float& y) override;
+    void PropertyChanged(const QString& propertyName) override;
 
 private:
     template <typename Signal, typename... Args> void raise(Signal signal, Args&... args);

@@ -15,6 +15,7 @@ struct ControlServices::QtImplementations {
     std::unique_ptr<QtKeySender> keySender;
     std::unique_ptr<QtShell> shell;
     std::unique_ptr<QtSound> sound;
+    std::unique_ptr<QtDrag> drag;
 };
 
 namespace {
@@ -76,16 +77,33 @@ private:
     PopupMenuService& m_inner;
 };
 
+class WatchedDrag final : public DragService {
+public:
+    WatchedDrag(const QObject& control, DragService& inner) : m_control(control), m_inner(inner) {}
+    void startDrag(QWidget& source, QMimeData* data) override
+    {
+        const LifetimeGuard guard(m_control);
+        m_inner.startDrag(source, data);
+        guard.check();
+    }
+
+private:
+    const QObject& m_control;
+    DragService& m_inner;
+};
+
 } // namespace
 
 struct ControlServices::Watched {
     Watched(const QObject& control, const Services& s)
-        : messageBox(control, *s.messageBox), inputBox(control, *s.inputBox), popupMenu(control, *s.popupMenu)
+        : messageBox(control, *s.messageBox), inputBox(control, *s.inputBox), popupMenu(control, *s.popupMenu),
+          drag(control, *s.drag)
     {
     }
     WatchedMessageBox messageBox;
     WatchedInputBox inputBox;
     WatchedPopupMenu popupMenu;
+    WatchedDrag drag;
 };
 
 ControlServices::ControlServices(const QObject& control, const Services& given)
@@ -99,10 +117,12 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_inUse.keySender = chosen(given.keySender, own.keySender);
     m_inUse.shell = chosen(given.shell, own.shell);
     m_inUse.sound = chosen(given.sound, own.sound);
+    m_inUse.drag = chosen(given.drag, own.drag);
     m_watched = std::make_unique<Watched>(control, m_inUse);
     m_messageBox = &m_watched->messageBox;
     m_inputBox = &m_watched->inputBox;
     m_popupMenu = &m_watched->popupMenu;
+    m_drag = &m_watched->drag;
 
     // At least two threads, so that one slow picture never holds up the whole page.
     m_workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());

@@ -13,8 +13,9 @@ namespace vk {
 
 // The outside world as one control instance sees it: the services it was given (the Qt
 // implementations for any left empty) and its worker threads, which serve both the scan's
-// attribute reads and the page decodes. The modal services are watched: when the control is
-// destroyed while its dialog or menu is open, the call throws ControlDestroyed on its return.
+// attribute reads and the page decodes. The modal services (dialogs, menus, dragging) are
+// watched: when the control is destroyed while one is open, the call throws ControlDestroyed
+// on its return.
 class ControlServices {
 public:
     ControlServices(const QObject& control, const Services& given);
@@ -29,6 +30,7 @@ public:
     KeySender& keySender() { return *m_inUse.keySender; }
     ShellService& shell() { return *m_inUse.shell; }
     SoundService& sound() { return *m_inUse.sound; }
+    DragService& drag() { return *m_drag; }
 
     QThreadPool& workers() { return m_workers; }
     PictureDecodePool& decodePool() { return *m_decodePool; }
@@ -43,6 +45,7 @@ private:
     MessageBoxService* m_messageBox = nullptr;
     InputBoxService* m_inputBox = nullptr;
     PopupMenuService* m_popupMenu = nullptr;
+    DragService* m_drag = nullptr;
     QThreadPool m_workers;
     std::unique_ptr<PictureDecodePool> m_decodePool; // finishes its decodes before the threads go
 };

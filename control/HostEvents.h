@@ -8,7 +8,7 @@
 
 namespace vk {
 
-// The events a behaviour raises to the host, with every argument by reference: the host's
+// The 26 events a behaviour raises to the host, with every argument by reference: the host's
 // handler runs before the call returns and may assign to them. A handler may also destroy
 // the control; the call then throws ControlDestroyed instead of returning.
 class HostEvents {
@@ -45,6 +45,9 @@ public:
     virtual void MouseDown(short& Button, short& Shift, float& x, float& y) = 0;
     virtual void MouseMove(short& Button, short& Shift, float& x, float& y) = 0;
     virtual void MouseUp(short& Button, short& Shift, float& x, float& y) = 0;
+
+    // Tells the host that the stored setting `propertyName` changed.
+    virtual void PropertyChanged(const QString& propertyName) = 0;
 
 protected:
     ~HostEvents() = default;

@@ -3,7 +3,7 @@
 
 #include "platform/Visibility.h"
 
-#include <QtGlobal>
+#include <QString>
 
 namespace vk {
 
@@ -18,16 +18,32 @@ public:
     virtual void UpdateStatusLine() = 0;
     // A key down anywhere in the control: KeyDown to the host, then the page keys.
     virtual void ControlKeyDown(short& keyCode, short& shift) = 0;
+    // The page navigator's previous-page (0) and next-page (1) actions.
+    virtual void NavigatorClick(qint16 index) = 0;
 
     // Page painting: one yield, then the cells of the current page.
     virtual void PaintPage() = 0;
     // The catalogue's contents changed, so no page painted before shows them.
     virtual void CatalogueChanged() = 0;
 
+    // Cells: makes cells 1 to 25 and their frames the first time, places them every time.
+    virtual void CreateThumbCells() = 0;
+    // Magnifier: the selected picture over the whole grid, and back to the selected cell.
+    virtual void ShowMagnifier() = 0;
+    virtual void HideMagnifier() = 0;
+    virtual void ToggleMagnifierMode() = 0;
+    // Preview: the file at `path` in a new viewer window.
+    virtual void PreviewFile(const QString& path) = 0;
+    virtual void ToggleSlideShow() = 0;
+    // Sounds: switched through the property, so the host's store hears of it.
+    virtual void ToggleSounds() = 0;
+
     // Tabs: the thumbnail page's group of parts.
     virtual void ShowThumbnailPage(Visibility visibility) = 0;
     // Basket: the strip's icon shows library bitmap `bitmapId`.
     virtual void ShowBasketBitmap(int bitmapId) = 0;
+    // Bookmarks: asks for a name and bookmarks the selected cell (while bookmarks are on).
+    virtual void AddBookmark() = 0;
     // Bookmarks: the frames of the bookmarked cells of the current page.
     virtual void ShowBookmarkFrames() = 0;
     // Menus: the host's menu entries, made or updated from the live collections.

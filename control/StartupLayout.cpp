@@ -36,7 +36,7 @@ void StartupLayout::run()
 {
     SetupFrame();
     SetupThumbArea();
-    CreateThumbCells(m_parts);
+    m_operations.CreateThumbCells();
     SetupTabThumbnails();
     SetupTabFiles();
     SetupTabBasket();

@@ -1,15 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "lists/Bookmarks.h"
 
+#include "catalogue/CatalogueListItem.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlState.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
+#include "platform/Services.h"
 
 namespace vk {
 
 namespace {
 constexpr int PageColumn = 1;
 constexpr int ThumbnailColumn = 2;
+constexpr int TagColumn = 3;
+constexpr qint32 BookmarkAddedSound = 105;
 } // namespace
+
+Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
+                     SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_events(events), m_inputBox(inputBox), m_operations(operations)
+{
+}
+
+void Bookmarks::AddBookmark()
+{
+    ControlState& s = m_state;
+    if (!s.TabBookmarks || !s.CurrentFile)
+        return;
+    const QString proposed = s.CurrentFile->Name() + QLatin1String(" on page ") + QString::number(s.CurrentPage)
+                             + QLatin1String(" picture ") + QString::number(s.SelectedCell);
+    const QString name = m_inputBox.ask(QStringLiteral("Enter bookmark for this picture"), QStringLiteral("Book Mark"),
+                                        proposed);
+    if (name.isEmpty())
+        return;
+    if (s.Sounds)
+        m_operations.PlayResSound(BookmarkAddedSound);
+    ListItem* item = m_parts.lvBookMarksListview->listItems().Add(catalogueKey(s.SelectedTag), name);
+    item->setSubItem(PageColumn, QString::number(s.CurrentPage));
+    item->setSubItem(ThumbnailColumn, QString::number(s.SelectedCell));
+    item->setSubItem(TagColumn, QString::number(s.SelectedTag));
+    m_events.AddToBookmarks(s.CurrentFile);
+    ShowBookmarkFrames();
+}
 
 void Bookmarks::BookmarksClear() { m_parts.lvBookMarksListview->listItems().Clear(); }
 

@@ -3,14 +3,21 @@
 
 namespace vk {
 
+class HostEvents;
+class InputBoxService;
+class SharedOperations;
 struct ConstituentParts;
 struct ControlState;
 
 // The bookmarks: named references to a page and a cell, listed and framed on the grid.
 class Bookmarks {
 public:
-    Bookmarks(const ControlState& state, ConstituentParts& parts) : m_state(state), m_parts(parts) {}
+    Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
+              SharedOperations& operations);
 
+    // Asks for a name and bookmarks the selected cell of the current page; nothing while
+    // bookmarks are off, without a selected picture, or when the user gives no name.
+    void AddBookmark();
     // Empties the bookmark list.
     void BookmarksClear();
     // Frames the cells of the current page that a bookmark names; a bookmark whose page or
@@ -19,8 +26,11 @@ public:
     void HideBookmarkFrames();
 
 private:
-    const ControlState& m_state;
+    ControlState& m_state;
     ConstituentParts& m_parts;
+    HostEvents& m_events;
+    InputBoxService& m_inputBox;
+    SharedOperations& m_operations;
 };
 
 } // namespace vk

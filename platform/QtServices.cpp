@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDrag>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMediaDevices>
@@ -97,6 +98,14 @@ void QtKeySender::postKey(short keyCode, short shift)
     const QString text = key == Qt::Key_Tab ? QStringLiteral("\t") : QString();
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+void QtDrag::startDrag(QWidget& source, QMimeData* data)
+{
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(data);
+    // Runs its own event loop until the drop; the drag object is the source's until then.
+    drag->exec(Qt::CopyAction);
 }
 
 bool QtShell::openFile(const QString& path)

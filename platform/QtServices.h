@@ -62,6 +62,11 @@ public:
 // Plays 8- and 16-bit PCM waves on the default audio output, one at a time per object. Each
 // object has an output of its own, so several may play at once, and destroying one stops only
 // its own sound.
+class QtDrag : public DragService {
+public:
+    void startDrag(QWidget& source, QMimeData* data) override;
+};
+
 class QtSound : public SoundService {
 public:
     QtSound();

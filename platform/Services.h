@@ -5,6 +5,9 @@
 #include <QPoint>
 #include <QString>
 
+class QMimeData;
+class QWidget;
+
 namespace vk {
 
 class MenuEntry;
@@ -69,6 +72,13 @@ public:
     virtual bool showProperties(const QString& path) = 0;
 };
 
+class DragService {
+public:
+    virtual ~DragService() = default;
+    // Drags `data` from `source` until the user drops or abandons it; takes the data.
+    virtual void startDrag(QWidget& source, QMimeData* data) = 0;
+};
+
 class SoundService {
 public:
     virtual ~SoundService() = default;
@@ -86,6 +96,7 @@ struct Services {
     KeySender* keySender = nullptr;
     ShellService* shell = nullptr;
     SoundService* sound = nullptr;
+    DragService* drag = nullptr;
 };
 
 // The library's title, a build setting: the about box and untitled message boxes show it.

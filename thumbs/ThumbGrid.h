@@ -5,8 +5,6 @@
 
 namespace vk {
 
-struct ConstituentParts;
-
 // The thumbnail page: 25 cells, five to a row, numbered 1 to 25 row by row.
 inline constexpr int ThumbsPerPage = 25;
 inline constexpr int CellsPerRow = 5;
@@ -23,14 +21,14 @@ inline constexpr int FirstCellTop = 100;
 inline constexpr int CellTemplateTop = 120;
 // How far a bookmark frame reaches out around its cell.
 inline constexpr int FrameMargin = 50;
+// A focused cell grows by this much at its top and left; the focus mark reaches this far
+// around the grown cell.
+inline constexpr int FocusGrowth = 30;
+inline constexpr int FocusMarkMargin = 50;
 
 inline constexpr int cellRow(int cell) { return (cell - 1) / CellsPerRow; }
 inline constexpr int cellColumn(int cell) { return (cell - 1) % CellsPerRow; }
 inline constexpr int cellLeft(int cell) { return FirstCellLeft + cellColumn(cell) * CellPitchX; }
 inline constexpr int cellTop(int cell) { return FirstCellTop + cellRow(cell) * CellPitchY; }
-
-// Makes cells 1 to 25 and their bookmark frames from the hidden templates the first time, and
-// places them on the grid every time; the templates are hidden.
-void CreateThumbCells(ConstituentParts& parts);
 
 } // namespace vk

@@ -3,6 +3,9 @@
 
 #include "platform/MenuEntry.h"
 
+#include <QMimeData>
+#include <memory>
+
 namespace vk::test {
 
 int FakeMessageBox::show(const QString& prompt, int style, const QString& title)
@@ -28,9 +31,20 @@ void FakePopupMenu::popup(MenuEntry& menu)
         entry->trigger();
 }
 
+void FakeDrag::startDrag(QWidget& source, QMimeData* data)
+{
+    const std::unique_ptr<QMimeData> owned(data);
+    DragCall call{&source, data->formats(), {}};
+    if (!call.formats.isEmpty())
+        call.payload = data->data(call.formats.first());
+    drags.append(call);
+    if (onDrag)
+        onDrag(drags.last());
+}
+
 Services FakeServices::services()
 {
-    return Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound};
+    return Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound, &drag};
 }
 
 } // namespace vk::test

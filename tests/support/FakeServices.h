@@ -80,6 +80,19 @@ public:
     QList<QByteArray> played;
 };
 
+struct DragCall {
+    QWidget* source = nullptr;
+    QStringList formats;
+    QByteArray payload; // of the first format
+};
+
+class FakeDrag : public DragService {
+public:
+    void startDrag(QWidget& source, QMimeData* data) override;
+    QList<DragCall> drags;
+    std::function<void(const DragCall&)> onDrag; // runs while the drag would be under way
+};
+
 // A full set of fakes, handed to a control at its construction; it must outlive the control.
 class FakeServices {
 public:
@@ -96,6 +109,7 @@ public:
     FakeKeySender keySender;
     FakeShell shell;
     FakeSound sound;
+    FakeDrag drag;
 };
 
 } // namespace vk::test

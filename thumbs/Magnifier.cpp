@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "thumbs/Magnifier.h"
+
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlState.h"
+#include "platform/KeyCodes.h"
+#include "platform/Picture.h"
+#include "thumbs/ThumbGrid.h"
+
+namespace vk {
+
+namespace {
+// The magnifier stops short of the container's right and bottom edges by these.
+constexpr int RightMargin = 50;
+constexpr int BottomMargin = 75;
+const QString MagnifierOnCaption = QStringLiteral("&Magnifier On");
+const QString MagnifierOffCaption = QStringLiteral("&Magnifier Off");
+} // namespace
+
+Magnifier::Magnifier(ControlState& state, ConstituentParts& parts) : m_state(state), m_parts(parts)
+{
+    connect(m_parts.picMagnifier, &PictureBox::DblClick, this, partHandler([this] { HideMagnifier(); }));
+    connect(m_parts.picMagnifier, &PictureBox::KeyDown, this, partHandler([this](short& keyCode, short&) {
+                if (keyCode == KeyCodeSpace)
+                    HideMagnifier();
+            }));
+    connect(m_parts.mnuThumbNailPreviewMagnifier, &MenuEntry::Click, this, partHandler([this] { ToggleMagnifierMode(); }));
+}
+
+void Magnifier::ShowMagnifier()
+{
+    if (!m_state.CurrentFile)
+        return;
+    PictureBox* magnifier = m_parts.picMagnifier;
+    const PictureBox* area = m_parts.picThumbContainer1;
+    magnifier->Move(0, 0, area->Width() - RightMargin, area->Height() - BottomMargin);
+    magnifier->Cls();
+    const Picture picture = Picture::tryLoad(*m_state.CurrentFile);
+    const QImage image = picture.render(magnifier->surfacePixels());
+    magnifier->PaintPicture(image, 0, 0, magnifier->ScaleWidth(), magnifier->ScaleHeight());
+    magnifier->setVisible(true);
+    magnifier->raise();
+    magnifier->setFocus(Qt::OtherFocusReason);
+}
+
+void Magnifier::HideMagnifier()
+{
+    if (m_parts.picMagnifier->isVisible())
+        m_parts.picMagnifier->setVisible(false);
+    const qint32 cell = m_state.SelectedCell;
+    if (cell >= 1 && cell <= ThumbsPerPage && m_parts.picThumbNail[size_t(cell)])
+        m_parts.picThumbNail[size_t(cell)]->setFocus(Qt::OtherFocusReason);
+}
+
+void Magnifier::ToggleMagnifierMode()
+{
+    MenuEntry* entry = m_parts.mnuThumbNailPreviewMagnifier;
+    entry->setChecked(!entry->Checked());
+    m_state.MagnifierOn = !m_state.MagnifierOn;
+    if (entry->Caption() == MagnifierOnCaption)
+        entry->setCaption(MagnifierOffCaption);
+    else if (entry->Caption() == MagnifierOffCaption)
+        entry->setCaption(MagnifierOnCaption);
+}
+
+} // namespace vk

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+namespace vk {
+
+struct ConstituentParts;
+struct ControlState;
+
+// The selected picture enlarged over the whole grid, and the magnifier mode in which a right
+// press shows it.
+class Magnifier : public QObject {
+    Q_OBJECT
+public:
+    // Follows the magnifier's double click and Space key, and its menu entry.
+    Magnifier(ControlState& state, ConstituentParts& parts);
+
+    // Lays the magnifier over the grid with CurrentFile stretched over it, decoded at the
+    // magnifier's own size, and gives it the focus. Nothing without a file; a file that cannot
+    // be drawn leaves the magnifier plain.
+    void ShowMagnifier();
+    // Hides the magnifier and gives the focus back to the selected cell, if there is one.
+    void HideMagnifier();
+    void ToggleMagnifierMode();
+
+private:
+    ControlState& m_state;
+    ConstituentParts& m_parts;
+};
+
+} // namespace vk

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+#include "thumbs/ThumbCells.h"
+
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
+#include "platform/Automation.h"
+#include "platform/InputTranslation.h"
+#include "platform/KeyCodes.h"
+#include "platform/Picture.h"
+#include "thumbs/ThumbDrag.h"
+#include "thumbs/ThumbGrid.h"
+
+#include <QApplication>
+
+namespace vk {
+
+namespace {
+constexpr qint32 FocusSound = 101;
+constexpr quint32 BasketGreen = 0x00008000;
+constexpr qint16 PreviousPage = 0;
+constexpr qint16 NextPage = 1;
+} // namespace
+
+ThumbCells::ThumbCells(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,
+                       SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_events(events), m_services(services), m_operations(operations)
+{
+}
+
+void ThumbCells::CreateThumbCells()
+{
+    ConstituentParts& p = m_parts;
+    PictureBox* cellTemplate = p.picThumbNail[0];
+    Shape* frameTemplate = p.picBorder[0];
+    cellTemplate->setVisible(false);
+    frameTemplate->setVisible(false);
+    shrinkGrownCell();
+    for (int i = 1; i <= ThumbsPerPage; ++i) {
+        PictureBox*& cell = p.picThumbNail[size_t(i)];
+        if (!cell) {
+            cell = new PictureBox(p.picThumbContainer1);
+            cell->setObjectName(QStringLiteral("picThumbNail(%1)").arg(i));
+            cell->Move(0, 0, cellTemplate->Width(), cellTemplate->Height());
+            cell->setBackColor(cellTemplate->BackColor());
+            cell->Cls();
+            cell->setTabStop(true);
+            cell->setTag(QString());
+            connectCell(i);
+        }
+        cell->Move(cellLeft(i), cellTop(i), cellTemplate->Width(), cellTemplate->Height());
+        cell->setVisible(true);
+
+        Shape*& frame = p.picBorder[size_t(i)];
+        if (!frame) {
+            frame = new Shape(p.picThumbContainer1);
+            frame->setObjectName(QStringLiteral("picBorder(%1)").arg(i));
+            frame->setBorderColor(frameTemplate->BorderColor());
+            frame->setBorderWidth(frameTemplate->BorderWidth());
+            frame->setFillColor(frameTemplate->FillColor());
+            frame->setFillSolid(frameTemplate->FillSolid());
+            frame->setVisible(false);
+        }
+        // From the cell's twips, not its pixel-rounded place, so the two roundings do not add up.
+        frame->Move(cellLeft(i) - FrameMargin, cellTop(i) - FrameMargin, cellTemplate->Width() + 2 * FrameMargin,
+                    cellTemplate->Height() + 2 * FrameMargin);
+        // Frames and the focus mark lie behind the cells: only their band around a cell shows.
+        frame->lower();
+    }
+    p.Border->lower();
+}
+
+void ThumbCells::connectCell(int i)
+{
+    PictureBox* cell = m_parts.picThumbNail[size_t(i)];
+    connect(cell, &PictureBox::GotFocus, this, partHandler([this, i] { CellGotFocus(i); }));
+    connect(cell, &PictureBox::LostFocus, this, partHandler([this, i] { CellLostFocus(i); }));
+    connect(cell, &PictureBox::KeyDown, this,
+            partHandler([this, i](short& keyCode, short& shift) { CellKeyDown(i, keyCode, shift); }));
+    connect(cell, &PictureBox::KeyPress, this, partHandler([this, i](short& keyAscii) { CellKeyPress(i, keyAscii); }));
+    connect(cell, &PictureBox::KeyUp, this,
+            partHandler([this, i](short& keyCode, short& shift) { CellKeyUp(i, keyCode, shift); }));
+    connect(cell, &PictureBox::MouseDown, this, partHandler([this, i](short& b, short& s, float& x, float& y) {
+                CellMouseDown(i, b, s, x, y);
+            }));
+    connect(cell, &PictureBox::MouseMove, this, partHandler([this, i](short& b, short& s, float& x, float& y) {
+                CellMouseMove(i, b, s, x, y);
+            }));
+    connect(cell, &PictureBox::MouseUp, this, partHandler([this, i](short& b, short& s, float& x, float& y) {
+                CellMouseUp(i, b, s, x, y);
+            }));
+    connect(cell, &PictureBox::Click, this, partHandler([this, i] { CellClick(i); }));
+    connect(cell, &PictureBox::DblClick, this, partHandler([this, i] { CellDblClick(i); }));
+}
+
+PictureBox* ThumbCells::cellBox(int cell) const { return m_parts.picThumbNail[size_t(cell)]; }
+
+bool ThumbCells::isEmpty(int cell) const { return cellBox(cell)->Tag().isEmpty(); }
+
+void ThumbCells::CellGotFocus(int cell)
+{
+    ControlState& s = m_state;
+    const QString tag = cellBox(cell)->Tag();
+    const qint32 index = tag.isEmpty() ? 0 : toLong(tag);
+    if (tag.isEmpty() || !s.PicArray || index < 1 || index >= s.PicArray->size()) {
+        s.CurrentFile = nullptr;
+        return;
+    }
+    s.CurrentFile = s.PicArray->at(index);
+    if (s.CurrentFile) {
+        // The picture reads only its header here; a host that draws it decodes it at its size.
+        Picture picture = Picture::tryLoad(*s.CurrentFile);
+        if (!picture.isNull())
+            m_events.SelectedThumbNailImage(picture);
+    }
+    m_events.OnThumbNailGotGocus(s.CurrentFile);
+    // Both events saw the previous selection; a handler may have moved the page meanwhile.
+    const QString tagNow = cellBox(cell)->Tag();
+    s.SelectedCell = cell;
+    s.SelectedTag = tagNow.isEmpty() ? 0 : toLong(tagNow);
+    m_parts.StatusBar1->setPanelText(StatusPanel::Progress, s.CurrentFile ? s.CurrentFile->Name() : QString());
+    growCell(cell);
+    if (s.Sounds)
+        m_operations.PlayResSound(FocusSound);
+    m_operations.UpdateStatusLine();
+}
+
+void ThumbCells::CellLostFocus(int cell)
+{
+    m_events.OnThumbNailLostGocus(m_state.CurrentFile);
+    if (m_grownCell == cell)
+        shrinkGrownCell();
+}
+
+void ThumbCells::growCell(int cell)
+{
+    // Only one cell is grown at a time, whatever order focus changes arrive in.
+    shrinkGrownCell();
+    PictureBox* box = cellBox(cell);
+    box->Move(box->Left() - FocusGrowth, box->Top() - FocusGrowth, box->Width() + FocusGrowth,
+              box->Height() + FocusGrowth);
+    m_grownCell = cell;
+    m_parts.Border->Move(box->Left() - FocusMarkMargin, box->Top() - FocusMarkMargin,
+                         box->Width() + 2 * FocusMarkMargin, box->Height() + 2 * FocusMarkMargin);
+    m_parts.Border->setVisible(true);
+}
+
+void ThumbCells::shrinkGrownCell()
+{
+    if (m_grownCell == 0)
+        return;
+    // Back to its place on the grid, whatever the page shows now.
+    const int cell = std::exchange(m_grownCell, 0);
+    PictureBox* box = cellBox(cell);
+    box->Move(box->Left() + FocusGrowth, box->Top() + FocusGrowth, box->Width() - FocusGrowth,
+              box->Height() - FocusGrowth);
+    m_parts.Border->setVisible(false);
+}
+
+void ThumbCells::popupThumbnailMenu() { m_services.popupMenu().popup(*m_parts.mnuThumbNail); }
+
+void ThumbCells::CellKeyDown(int cell, short& keyCode, short& shift)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    m_events.OnThumbNailKeyDown(index, keyCode, shift, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+    if (shift == ShiftMaskCtrl)
+        m_operations.AddBookmark();
+    if (s.MenuThumbnail && !isEmpty(cell) && keyCode == KeyCodeApplications)
+        popupThumbnailMenu();
+    if (keyCode == KeyCodeLeft) {
+        if (cell == 1)
+            m_operations.NavigatorClick(PreviousPage);
+        m_services.keySender().postKey(KeyCodeTab, ShiftMaskShift);
+    } else if (keyCode == KeyCodeRight) {
+        m_services.keySender().postKey(KeyCodeTab, 0);
+        if (cell == ThumbsPerPage)
+            m_operations.NavigatorClick(NextPage);
+    }
+    if (keyCode == KeyCodeEnter) {
+        if (cell == 1)
+            m_operations.NavigatorClick(PreviousPage);
+        else if (cell == ThumbsPerPage)
+            m_operations.NavigatorClick(NextPage);
+        else
+            m_services.keySender().postKey(KeyCodeTab, 0);
+    }
+    if (keyCode == KeyCodeSpace && s.Zoom) {
+        s.MagnifierOn = true;
+        m_operations.ShowMagnifier();
+    }
+}
+
+void ThumbCells::CellKeyPress(int cell, short& keyAscii)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    m_events.OnThumbNailKeyPress(index, keyAscii, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+}
+
+void ThumbCells::CellKeyUp(int cell, short& keyCode, short& shift)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    m_events.OnThumbNailKeyUp(index, keyCode, shift, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+}
+
+void ThumbCells::CellMouseDown(int cell, short& button, short& shift, float& x, float& y)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    m_events.OnThumbNailMouseDown(index, button, shift, x, y, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+    if (button == LeftButton) {
+        m_dragCell = cell;
+        m_dragStart = QPointF(x, y);
+    }
+    if (s.TabBasket)
+        m_parts.picThumbBasket1->setBackColor(BasketGreen);
+    if (s.Zoom && button == RightButton && s.MagnifierOn)
+        m_operations.ShowMagnifier();
+    if (s.MenuThumbnail && !isEmpty(cell) && !s.MagnifierOn && button == RightButton)
+        popupThumbnailMenu();
+}
+
+void ThumbCells::CellMouseMove(int cell, short& button, short& shift, float& x, float& y)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    const QPointF at(x, y);
+    m_events.OnThumbNailMouseMove(index, button, shift, x, y, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+    if (s.HoverSelection)
+        cellBox(cell)->setFocus(Qt::MouseFocusReason);
+    if (button & LeftButton)
+        startDragIfMoved(cell, at);
+}
+
+void ThumbCells::startDragIfMoved(int cell, const QPointF& twips)
+{
+    if (m_dragCell != cell)
+        return;
+    // The drag is armed by the press and begins with the first movement a person means, so a
+    // click or double click stays one.
+    const QPointF moved = (twips - m_dragStart) / TwipsPerPixel;
+    if (moved.manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_dragCell = 0;
+    m_services.drag().startDrag(*cellBox(cell), thumbDragData({cell, cellBox(cell)->Tag()}));
+}
+
+void ThumbCells::CellMouseUp(int cell, short& button, short& shift, float& x, float& y)
+{
+    ControlState& s = m_state;
+    short index = short(cell);
+    m_dragCell = 0;
+    m_events.OnThumbNailMouseUp(index, button, shift, x, y, s.CurrentFile, s.SelectedCell, s.SelectedTag);
+    m_operations.HideMagnifier();
+}
+
+void ThumbCells::CellClick(int /*cell*/) { m_events.OnThumbNailClick(); }
+
+void ThumbCells::CellDblClick(int /*cell*/)
+{
+    m_events.OnThumbNailDoubleClick();
+    if (!m_state.MagnifierOn && m_state.CurrentFile)
+        m_operations.PreviewFile(m_state.CurrentFile->Path());
+}
+
+} // namespace vk
