@@ -6,10 +6,10 @@
 #include "control/ctlThumbViewA.h"
 #include "platform/ColourValue.h"
 #include "platform/InputTranslation.h"
-#include "platform/ObjectRegistry.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/thumbs/RecordingViewer.h"
 #include "thumbs/ThumbDrag.h"
 
 #include <QApplication>
@@ -25,6 +25,7 @@
 using namespace vk;
 using vk::test::FakeServices;
 using vk::test::PictureFolder;
+using vk::test::RecordingViewer;
 
 namespace {
 
@@ -34,21 +35,6 @@ const QByteArray FocusSound = [] {
     QFile wave(QStringLiteral(":/vuekit07/wave/101.wav"));
     return wave.open(QIODevice::ReadOnly) ? wave.readAll() : QByteArray();
 }();
-
-// Stands in for the picture viewer component: records what it was asked to show.
-class RecordingViewer : public QObject {
-    Q_OBJECT
-public:
-    static QStringList& shown()
-    {
-        static QStringList paths;
-        return paths;
-    }
-    Q_INVOKABLE void ShowFile(const QString& path) { shown().append(path); }
-};
-
-const bool viewerRegistered = registerClass(QStringLiteral("ZQV10.clsZQVViewerA"),
-                                            [](QWidget*) -> QObject* { return new RecordingViewer; });
 
 struct Settings {
     bool sounds = false;
@@ -65,7 +51,7 @@ class ThumbCells : public ::testing::Test {
 protected:
     void open(const Settings& settings = {})
     {
-        (void)viewerRegistered;
+        RecordingViewer::install();
         RecordingViewer::shown().clear();
         folder.addJpegs(60);
         MemoryPropertyBag bag;
@@ -513,5 +499,3 @@ TEST_F(ThumbCells, AHostThatDestroysTheControlFromAThumbnailEventEndsTheHandler)
 }
 
 } // namespace
-
-#include "ThumbCellsTest.moc"
