@@ -170,6 +170,22 @@ TEST_F(LookingAtPictures, TheSlideShowCountsTenSecondsATickAndTurnsThePages)
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST_F(LookingAtPictures, ATickInsideAScansYieldTurnsThePageAndTheScanCarriesOn)
+{
+    parts().tbThumbToolbar->clickButton(QStringLiteral("slideshow"));
+    int seen = 0;
+    QObject::connect(&control, &ctlThumbViewA::WhileProcessing, [&](FilePtr&) {
+        if (++seen == 30)
+            control.behaviours().slideShow().Tick();
+    });
+    control.setPath(folder.path());
+    EXPECT_EQ(seen, 60);
+    EXPECT_EQ(control.Count().toInt(), 60);
+    EXPECT_EQ(state().CurrentPage, 1) << "the finished scan shows page 1";
+    EXPECT_EQ(parts().StatusBar1->panelText(2), QStringLiteral("10 seconds."));
+    parts().tbThumbToolbar->clickButton(QStringLiteral("slideshow"));
+}
+
 TEST_F(LookingAtPictures, EveryPreviewTriggerShowsItsOwnFileAndNothingWithoutOne)
 {
     const QString fourth = folder.filePath(QStringLiteral("pic0004.jpg"));

@@ -437,6 +437,13 @@ TEST_F(ThumbCells, AHostMayTurnThePageFromAThumbnailEvent)
     pressKey(1, Qt::Key_A);
     EXPECT_EQ(state().CurrentPage, 2);
     EXPECT_TRUE(cell(4)->hasFocus());
+
+    // A host that rescans from a click: the click ends on the new catalogue.
+    folder.addJpegs(1, QStringLiteral("extra%1.jpg"));
+    QObject::connect(&control, &ctlThumbViewA::OnThumbNailClick, [&] { control.setPath(folder.path()); });
+    QTest::mouseClick(cell(4), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(control.Count().toInt(), 61);
+    EXPECT_EQ(state().CurrentPage, 1);
 }
 
 TEST_F(ThumbCells, AHostThatDestroysTheControlFromAThumbnailEventEndsTheHandler)
