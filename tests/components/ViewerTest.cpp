@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "components/viewer/ViewerGeometry.h"
 #include "components/viewer/ViewerWindow.h"
 #include "platform/ObjectRegistry.h"
 #include "tests/support/PictureFolder.h"
@@ -16,11 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <memory>
 #include <sys/stat.h>
 
 using namespace vk;
 using vk::test::PictureFolder;
+
+// Readable sizes and rectangles in failure messages.
+void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
+void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << "(" << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
+}
 
 namespace {
 
@@ -431,5 +441,57 @@ TEST_F(ViewerTest, ClosingWhileADecodeRunsIsSafe)
     QCoreApplication::processEvents();
     EXPECT_TRUE(viewerWindows().isEmpty());
 }
+
+// The placing arithmetic at pixel ratios the offscreen screen does not have.
+struct GeometryCase {
+    const char* name;
+    QSize picture;
+    double ratio;                          // of a 400 x 400 window
+    std::function<void(ViewerGeometry&)> act; // after fitting
+    double zoom;
+    QRectF rect;
+    QSize decode;
+};
+
+class ViewerGeometryTest : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(ViewerGeometryTest, PlacesAndSizesThePictureInDevicePixels)
+{
+    const GeometryCase& c = GetParam();
+    ViewerGeometry geometry;
+    geometry.setPictureSize(c.picture);
+    geometry.setViewport({400, 400}, c.ratio);
+    if (c.act)
+        c.act(geometry);
+    EXPECT_NEAR(geometry.zoom(), c.zoom, 1e-9);
+    EXPECT_EQ(geometry.pictureRect(), c.rect);
+    EXPECT_EQ(geometry.decodeSize(), c.decode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewerGeometryTest,
+    ::testing::Values(
+        // Fitted at ratio 2 the window holds 800 device pixels across: the whole picture, sharp.
+        GeometryCase{"FitAtRatio2", {800, 600}, 2.0, {}, 1.0, {0, 50, 400, 300}, {800, 600}},
+        GeometryCase{"FitAtRatio1_5", {1200, 900}, 1.5, {}, 0.5, {0, 50, 400, 300}, {600, 450}},
+        // Picture pixel (200, 100) is under (100, 100) before and after.
+        GeometryCase{"ZoomKeepsTheAnchorStill", {800, 600}, 1.0,
+                     [](ViewerGeometry& g) { g.zoomTo(1.0, {100, 100}); }, 1.0, {-100, 0, 800, 600}, {800, 600}},
+        GeometryCase{"PanStopsAtTheEdges", {800, 600}, 1.0,
+                     [](ViewerGeometry& g) {
+                         g.zoomTo(1.0);
+                         g.pan({1000, -1000});
+                     },
+                     1.0, {0, -200, 800, 600}, {800, 600}},
+        // Smaller than the window: no pan, it stays centred.
+        GeometryCase{"SmallPictureStaysCentred", {800, 600}, 1.0,
+                     [](ViewerGeometry& g) {
+                         g.zoomTo(0.25);
+                         g.pan({50, 50});
+                     },
+                     0.25, {100, 125, 200, 150}, {200, 150}},
+        GeometryCase{"ZoomIsBounded", {800, 600}, 1.0, [](ViewerGeometry& g) { g.zoomTo(1000.0); },
+                     ViewerGeometry::MaximumZoom, {-12600, -9400, 25600, 19200}, {800, 600}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
