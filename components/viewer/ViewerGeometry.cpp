@@ -26,7 +26,8 @@ double ViewerGeometry::fitZoom() const
         return 1.0;
     const double across = m_viewport.width() * m_ratio / m_picture.width();
     const double down = m_viewport.height() * m_ratio / m_picture.height();
-    return std::min(across, down);
+    // A picture smaller than the window is shown pixel for pixel, not blown up.
+    return std::min({across, down, 1.0});
 }
 
 double ViewerGeometry::zoom() const { return m_fit ? fitZoom() : m_zoom; }

@@ -218,27 +218,27 @@ INSTANTIATE_TEST_SUITE_P(
                    Qt::blue, {200, 400}, {100, 0, 200, 400}, "tall.jpg - 300 x 600 - 67%"},
         FittedCase{"Bmp", [](PictureFolder& f) { return f.addBmp("wide.bmp", Qt::green, {640, 320}); }, Qt::green,
                    {400, 200}, {0, 100, 400, 200}, "wide.bmp - 640 x 320 - 63%"},
-        // Smaller than the window: enlarged to fit, decoded no larger than it is.
+        // Smaller than the window: shown pixel for pixel in the middle, not blown up.
         FittedCase{"SmallJpeg", [](PictureFolder& f) { return f.addJpeg("small.jpg", Qt::red, {40, 30}); },
-                   Qt::red, {40, 30}, {0, 50, 400, 300}, "small.jpg - 40 x 30 - 1000%"},
+                   Qt::red, {40, 30}, {180, 185, 40, 30}, "small.jpg - 40 x 30 - 100%"},
         FittedCase{"Gif", [](PictureFolder& f) { return f.addGif("dot.gif"); }, Qt::blue, {2, 2},
-                   {0, 0, 400, 400}, "dot.gif - 2 x 2 - 20000%"}),
+                   {199, 199, 2, 2}, "dot.gif - 2 x 2 - 100%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, AJpegTurnedByItsExifOrientationIsShownTurned)
 {
-    // Stored 80 x 40, red left, blue right; orientation 6 turns it a quarter clockwise.
-    QImage stored(80, 40, QImage::Format_RGB32);
+    // Stored 800 x 400, red left, blue right; orientation 6 turns it a quarter clockwise.
+    QImage stored(800, 400, QImage::Format_RGB32);
     stored.fill(Qt::blue);
-    QPainter(&stored).fillRect(0, 0, 40, 40, Qt::red);
+    QPainter(&stored).fillRect(0, 0, 400, 400, Qt::red);
     ViewerWindow* window = show(folder.addFile("turned.jpg", withExifOrientation(encoded(stored), 6)));
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->pictureSize(), QSize(40, 80));
-    ASSERT_EQ(window->image().size(), QSize(40, 80));
+    EXPECT_EQ(window->pictureSize(), QSize(400, 800));
+    ASSERT_EQ(window->image().size(), QSize(200, 400));
     EXPECT_NEAR(window->imageRect().width(), 200, 1);
     EXPECT_NEAR(window->imageRect().height(), 400, 1);
-    EXPECT_TRUE(near(window->image().pixelColor(20, 15), Qt::red));
-    EXPECT_TRUE(near(window->image().pixelColor(20, 65), Qt::blue));
+    EXPECT_TRUE(near(window->image().pixelColor(100, 80), Qt::red));
+    EXPECT_TRUE(near(window->image().pixelColor(100, 320), Qt::blue));
 }
 
 struct FailureCase {
