@@ -21,8 +21,6 @@ namespace vk {
 
 namespace {
 constexpr qint32 NavigatorSound = 106;
-constexpr qint16 PreviousPage = 0;
-constexpr qint16 NextPage = 1;
 } // namespace
 
 PageNavigator::PageNavigator(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,

@@ -7,6 +7,9 @@
 
 namespace vk {
 
+// The page navigator's two buttons, by their index.
+enum NavigatorButton : qint16 { PreviousPage = 0, NextPage = 1 };
+
 // The operations one behaviour asks of another. Each behaviour is given this interface at
 // construction and never sees the others, nor the control's facade. A call may yield or raise
 // host events, and so may throw ControlDestroyed.
@@ -18,7 +21,7 @@ public:
     virtual void UpdateStatusLine() = 0;
     // A key down anywhere in the control: KeyDown to the host, then the page keys.
     virtual void ControlKeyDown(short& keyCode, short& shift) = 0;
-    // The page navigator's previous-page (0) and next-page (1) actions.
+    // The page navigator's previous-page and next-page actions.
     virtual void NavigatorClick(qint16 index) = 0;
 
     // Page painting: one yield, then the cells of the current page.

@@ -8,10 +8,6 @@
 
 namespace vk {
 
-namespace {
-constexpr qint16 NextPage = 1;
-}
-
 SlideShow::SlideShow(ControlState& state, ConstituentParts& parts, SharedOperations& operations)
     : m_state(state), m_parts(parts), m_operations(operations)
 {

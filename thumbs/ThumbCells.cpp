@@ -21,8 +21,6 @@ namespace vk {
 namespace {
 constexpr qint32 FocusSound = 101;
 constexpr quint32 BasketGreen = 0x00008000;
-constexpr qint16 PreviousPage = 0;
-constexpr qint16 NextPage = 1;
 } // namespace
 
 ThumbCells::ThumbCells(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,

@@ -67,16 +67,6 @@ QByteArray withExifOrientation(QByteArray jpeg, int orientation)
     return jpeg.insert(2, segment + exif);
 }
 
-QImage noisy(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, random.generate() | 0xFF000000u);
-    return image;
-}
-
 bool near(const QColor& a, const QColor& b)
 {
     const int tolerance = 24;
@@ -270,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a JPEG, BMP or GIF"},
         FailureCase{"TruncatedJpeg",
                     [](PictureFolder& f) {
-                        const QByteArray whole = encoded(noisy({200, 200}));
+                        const QByteArray whole = encoded(PictureFolder::noisyImage({200, 200}));
                         return f.addFile("cut.jpg", whole.left(whole.size() / 2));
                     },
                     "damaged or incomplete"},

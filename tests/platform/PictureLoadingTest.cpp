@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureDecodePool.h"
 #include "platform/PictureHeader.h"
+#include "tests/support/PictureFolder.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -51,17 +52,6 @@ QImage quadrants(QSize size)
     p.fillRect(w, 0, size.width() - w, h, Qt::green);
     p.fillRect(0, h, w, size.height() - h, Qt::blue);
     p.fillRect(w, h, size.width() - w, size.height() - h, Qt::white);
-    return image;
-}
-
-// Busy pixels, so the scan data is long enough to be cut in the middle.
-QImage noisy(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, random.generate() | 0xFF000000u);
     return image;
 }
 
@@ -388,7 +378,7 @@ TEST_F(PictureLoadingTest, EstimateChargesWhatEachDecoderReallyBuffers)
 
 TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
 {
-    const QImage photo = noisy(QSize(96, 64));
+    const QImage photo = test::PictureFolder::noisyImage(QSize(96, 64));
     const QByteArray goodJpeg = jpeg(solid(QSize(96, 64), QColor(200, 40, 40)));
     const QByteArray busyJpeg = jpeg(photo);
     const QByteArray goodGif = solidGif(QSize(40, 30), QColor(0, 0, 255));
@@ -580,7 +570,7 @@ TEST_F(PictureLoadingTest, ExifOrientationTurnsThePictureAndKeepsTheRequestedSiz
 
 TEST_F(PictureLoadingTest, OnePictureRendersFromManyThreadsAtOnce)
 {
-    const Picture picture = Picture::load(write("shared.jpg", jpeg(noisy(QSize(320, 240)))));
+    const Picture picture = Picture::load(write("shared.jpg", jpeg(test::PictureFolder::noisyImage(QSize(320, 240)))));
     const QImage expected = picture.render(QSize(133, 120));
     ASSERT_FALSE(expected.isNull());
     QList<int> runs(64);
@@ -596,7 +586,7 @@ TEST_F(PictureLoadingTest, PoolAnswersInRequestOrderWithNullsForFailures)
 {
     const QList<QColor> colours = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220),
                                    QColor(230, 230, 30), QColor(30, 220, 220)};
-    const QByteArray busy = jpeg(noisy(QSize(64, 64)));
+    const QByteArray busy = jpeg(test::PictureFolder::noisyImage(QSize(64, 64)));
     QList<PictureDecodePool::Request> requests;
     QList<QColor> expected; // invalid for a request that must fail
     for (int i = 0; i < 25; ++i) {

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ PictureFolder::~PictureFolder()
 {
     if (!removeNativeTree(NativePath::encode(m_dir.path())))
         qWarning("cannot remove the test folder %s", qPrintable(m_dir.path()));
+}
+
+QImage PictureFolder::noisyImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
 }
 
 QByteArray PictureFolder::jpegBytes(const QColor& colour, QSize size) { return encoded(colour, size, "JPEG"); }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ public:
     static QByteArray jpegBytes(const QColor& colour, QSize size = {40, 30});
     static QByteArray bmpBytes(const QColor& colour, QSize size = {40, 30});
     static QByteArray gifBytes();
+    // Busy random pixels, so that encoded data is long (to cut in the middle, or slow to decode).
+    static QImage noisyImage(QSize size);
 
 private:
     QTemporaryDir m_dir;
