@@ -4,12 +4,15 @@
 #include "catalogue/FolderScanner.h"
 #include "catalogue/PageNavigator.h"
 #include "catalogue/PagePainter.h"
+#include "control/ConstituentParts.h"
 #include "control/ControlServices.h"
 #include "control/InputPreview.h"
 #include "control/StartupLayout.h"
 #include "lists/Basket.h"
 #include "lists/Bookmarks.h"
+#include "lists/ListViews.h"
 #include "lists/TabPages.h"
+#include "menus/ContextMenus.h"
 #include "menus/BalloonToolTip.h"
 #include "menus/UserMenu.h"
 #include "thumbs/Magnifier.h"
@@ -35,7 +38,9 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_basket(std::make_unique<Basket>(parts)),
       m_bookmarks(std::make_unique<Bookmarks>(state, parts, events, services.inputBox(), *this)),
       m_userMenu(std::make_unique<UserMenu>(state, parts, events)),
-      m_toolTip(std::make_unique<BalloonToolTip>(state)),
+      m_toolTip(std::make_unique<BalloonToolTip>(state, *parts.picThumbContainer1)),
+      m_lists(std::make_unique<ListViews>(state, parts, services, *this)),
+      m_menus(std::make_unique<ContextMenus>(state, parts, services, *this)),
       m_navigator(std::make_unique<PageNavigator>(state, parts, events, services, *this)),
       m_scanner(std::make_unique<FolderScanner>(control, state, parts, events, services, *this)),
       m_layout(std::make_unique<StartupLayout>(state, parts, *this)),
@@ -64,5 +69,10 @@ void ControlBehaviours::PreviewFile(const QString& path) { m_preview->PreviewFil
 void ControlBehaviours::ToggleSlideShow() { m_slideShow->ToggleSlideShow(); }
 void ControlBehaviours::ToggleSounds() { m_sounds->ToggleSounds(); }
 void ControlBehaviours::AddBookmark() { m_bookmarks->AddBookmark(); }
+void ControlBehaviours::GoToThumbNail(qint32& page, qint32 thumb) { m_navigator->GoToThumbNail(page, thumb); }
+void ControlBehaviours::RefreshFolder() { m_scanner->RefreshFolder(); }
+void ControlBehaviours::BasketRemoveItem() { m_basket->BasketRemoveItem(); }
+void ControlBehaviours::BasketClear() { m_basket->BasketClear(); }
+void ControlBehaviours::BookmarksClear() { m_bookmarks->BookmarksClear(); }
 
 } // namespace vk

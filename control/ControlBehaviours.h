@@ -15,7 +15,9 @@ class Bookmarks;
 class ControlServices;
 class FolderScanner;
 class HostEvents;
+class ContextMenus;
 class InputPreview;
+class ListViews;
 class Magnifier;
 class Preview;
 class SlideShow;
@@ -58,6 +60,8 @@ public:
     Magnifier& magnifier() { return *m_magnifier; }
     SlideShow& slideShow() { return *m_slideShow; }
     Sounds& sounds() { return *m_sounds; }
+    ListViews& lists() { return *m_lists; }
+    ContextMenus& menus() { return *m_menus; }
 
     void ShowPage(qint32& page) override;
     void UpdateStatusLine() override;
@@ -71,6 +75,11 @@ public:
     void ToggleSlideShow() override;
     void ToggleSounds() override;
     void AddBookmark() override;
+    void GoToThumbNail(qint32& page, qint32 thumb) override;
+    void RefreshFolder() override;
+    void BasketRemoveItem() override;
+    void BasketClear() override;
+    void BookmarksClear() override;
     void PaintPage() override;
     void CatalogueChanged() override;
     void ShowThumbnailPage(Visibility visibility) override;
@@ -92,6 +101,8 @@ private:
     std::unique_ptr<Bookmarks> m_bookmarks;
     std::unique_ptr<UserMenu> m_userMenu;
     std::unique_ptr<BalloonToolTip> m_toolTip;
+    std::unique_ptr<ListViews> m_lists;
+    std::unique_ptr<ContextMenus> m_menus;
     std::unique_ptr<PageNavigator> m_navigator;
     std::unique_ptr<FolderScanner> m_scanner;
     std::unique_ptr<StartupLayout> m_layout;

@@ -19,10 +19,16 @@ public:
     // the handler left. Throws AutomationError 6 when the page's range leaves 32 bits.
     virtual void ShowPage(qint32& page) = 0;
     virtual void UpdateStatusLine() = 0;
+    // A page and a cell of it: checked against the page count and the grid, then shown and
+    // focused on the thumbnail tab.
+    virtual void GoToThumbNail(qint32& page, qint32 thumb) = 0;
     // A key down anywhere in the control: KeyDown to the host, then the page keys.
     virtual void ControlKeyDown(short& keyCode, short& shift) = 0;
     // The page navigator's previous-page and next-page actions.
     virtual void NavigatorClick(qint16 index) = 0;
+
+    // Folder scan: magnifier mode off, then the folder scanned and page 1 shown again.
+    virtual void RefreshFolder() = 0;
 
     // Page painting: one yield, then the cells of the current page.
     virtual void PaintPage() = 0;
@@ -45,8 +51,13 @@ public:
     virtual void ShowThumbnailPage(Visibility visibility) = 0;
     // Basket: the strip's icon shows library bitmap `bitmapId`.
     virtual void ShowBasketBitmap(int bitmapId) = 0;
+    // Basket: the chosen item removed; every item removed.
+    virtual void BasketRemoveItem() = 0;
+    virtual void BasketClear() = 0;
     // Bookmarks: asks for a name and bookmarks the selected cell (while bookmarks are on).
     virtual void AddBookmark() = 0;
+    // Bookmarks: every bookmark removed.
+    virtual void BookmarksClear() = 0;
     // Bookmarks: the frames of the bookmarked cells of the current page.
     virtual void ShowBookmarkFrames() = 0;
     // Menus: the host's menu entries, made or updated from the live collections.

@@ -44,7 +44,13 @@ void Bookmarks::AddBookmark()
     ShowBookmarkFrames();
 }
 
-void Bookmarks::BookmarksClear() { m_parts.lvBookMarksListview->listItems().Clear(); }
+void Bookmarks::BookmarksClear()
+{
+    // Each step runs whatever the one before did.
+    m_parts.lvBookMarksListview->listItems().Clear();
+    m_parts.lvBookmarkPreview->Cls();
+    HideBookmarkFrames();
+}
 
 void Bookmarks::HideBookmarkFrames()
 {

@@ -18,7 +18,7 @@ public:
     // Asks for a name and bookmarks the selected cell of the current page; nothing while
     // bookmarks are off, without a selected picture, or when the user gives no name.
     void AddBookmark();
-    // Empties the bookmark list.
+    // Empties the bookmark list, blanks its preview and hides every frame.
     void BookmarksClear();
     // Frames the cells of the current page that a bookmark names; a bookmark whose page or
     // cell text is not a number frames nothing.

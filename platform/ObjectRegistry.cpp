@@ -22,6 +22,14 @@ bool registerClass(const QString& className, ObjectFactory factory)
     return true;
 }
 
+ObjectFactory replaceClass(const QString& className, ObjectFactory factory)
+{
+    ObjectFactory previous = registry().take(normalised(className));
+    if (factory)
+        registry().insert(normalised(className), std::move(factory));
+    return previous;
+}
+
 QObject* createObject(const QString& className, QWidget* parent)
 {
     const auto it = registry().constFind(normalised(className));

@@ -3,7 +3,6 @@
 #include "control/ControlBehaviours.h"
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
-#include "platform/AutomationError.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 
@@ -55,23 +54,6 @@ TEST(UserMenu, AnEntryReportsItsCaptionAndKeyAsTheCollectionsHoldThemAtTheClick)
     ASSERT_TRUE(clicks[0].file);
     EXPECT_EQ(clicks[0].file->Name(), QStringLiteral("pic0002.jpg"));
     EXPECT_EQ(clicks[1].key, QStringLiteral("print again"));
-}
-
-TEST(BalloonToolTip, CreatingFailsWhileNoComponentIsInstalledAndDestroyingLetsGo)
-{
-    FakeServices fakes;
-    ctlThumbViewA c{fakes.services()};
-    try {
-        c.ToolTipCreate(QStringLiteral("Drag pictures to the basket"), QStringLiteral("Hint"));
-        ADD_FAILURE() << "a tool tip was made without its component";
-    } catch (const AutomationError& error) {
-        EXPECT_EQ(error.number(), AutomationError::CannotCreateObject);
-        EXPECT_TRUE(error.description().startsWith(QStringLiteral("Can't create object"))) << error.what();
-    }
-    QObject stand_in;
-    c.behaviours().state.ToolTipObject = &stand_in;
-    c.ToolTipDestroy();
-    EXPECT_TRUE(c.behaviours().state.ToolTipObject.isNull());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/support/ScopedClass.h"
 #include "tests/thumbs/RecordingViewer.h"
 #include "thumbs/SlideShow.h"
 
@@ -29,7 +30,6 @@ class LookingAtPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RecordingViewer::install();
         RecordingViewer::shown().clear();
         folder.addJpegs(60);
         MemoryPropertyBag bag;
@@ -61,6 +61,9 @@ protected:
     PictureBox* magnifier() { return parts().picMagnifier; }
     QRgb magnifierPixel(QPoint at) { return magnifier()->surface().pixel(at); }
 
+    // The viewer is a recorder here.
+    test::ScopedClass viewer{QStringLiteral("ZQV10.clsZQVViewerA"),
+                             [](QWidget*) -> QObject* { return new RecordingViewer; }};
     FakeServices fakes;
     PictureFolder folder;
     ctlThumbViewA control{fakes.services()};
@@ -201,6 +204,16 @@ TEST_F(LookingAtPictures, EveryPreviewTriggerShowsItsOwnFileAndNothingWithoutOne
     state().CurrentFile = nullptr;
     parts().mnuThumbNailPreview->trigger();
     EXPECT_EQ(RecordingViewer::shown(), (QStringList{fourth, folder.filePath(QStringLiteral("pic0009.jpg"))}));
+}
+
+TEST_F(LookingAtPictures, WithoutAViewerThePreviewSaysSo)
+{
+    const test::ScopedClass missing(QStringLiteral("ZQV10.clsZQVViewerA"), {});
+    parts().mnuThumbNailPreview->trigger();
+    ASSERT_EQ(fakes.messageBox.calls.size(), 1);
+    EXPECT_TRUE(fakes.messageBox.calls[0].prompt.startsWith(QStringLiteral("The picture viewer is not available.")));
+    EXPECT_TRUE(fakes.messageBox.calls[0].prompt.contains(QStringLiteral("Can't create object")));
+    EXPECT_TRUE(RecordingViewer::shown().isEmpty());
 }
 
 } // namespace

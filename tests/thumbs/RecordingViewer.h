@@ -12,8 +12,6 @@ class RecordingViewer : public QObject {
     Q_OBJECT
 public:
     static QStringList& shown();
-    // Puts the recorder in place of the viewer; call once before the first preview.
-    static void install();
 
     Q_INVOKABLE void ShowFile(const QString& path) { shown().append(path); }
 };

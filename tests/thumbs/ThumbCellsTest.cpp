@@ -9,6 +9,7 @@
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/support/ScopedClass.h"
 #include "tests/thumbs/RecordingViewer.h"
 #include "thumbs/ThumbDrag.h"
 
@@ -51,7 +52,6 @@ class ThumbCells : public ::testing::Test {
 protected:
     void open(const Settings& settings = {})
     {
-        RecordingViewer::install();
         RecordingViewer::shown().clear();
         folder.addJpegs(60);
         MemoryPropertyBag bag;
@@ -110,6 +110,9 @@ protected:
     }
     int playedFocusSounds() const { return int(fakes.sound.played.count(FocusSound)); }
 
+    // The viewer is a recorder here.
+    test::ScopedClass viewer{QStringLiteral("ZQV10.clsZQVViewerA"),
+                             [](QWidget*) -> QObject* { return new RecordingViewer; }};
     FakeServices fakes;
     PictureFolder folder;
     ctlThumbViewA control{fakes.services()};

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "lists/ListViews.h"
+
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/SharedOperations.h"
+#include "menus/basShellA.h"
+#include "platform/Automation.h"
+#include "platform/InputTranslation.h"
+#include "platform/KeyCodes.h"
+#include "platform/Picture.h"
+
+namespace vk {
+
+namespace {
+// The catalogue lists keep the index in their seventh column, the bookmarks in their fourth.
+constexpr int CatalogueTagColumn = 6;
+constexpr int BookmarkTagColumn = 3;
+constexpr int BookmarkPageColumn = 1;
+constexpr int BookmarkCellColumn = 2;
+// SortKeyState holds, per list, the column sorted last and then the column clicked.
+constexpr size_t BasketPair = 0;
+constexpr size_t BookmarksPair = 2;
+constexpr size_t FilesPair = 4;
+const QLatin1String CatalogueKeyPrefix("KEY");
+} // namespace
+
+ListViews::ListViews(ControlState& state, ConstituentParts& parts, ControlServices& services,
+                     SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_services(services), m_operations(operations)
+{
+    for (Which which : {Which::Files, Which::Basket, Which::Bookmarks})
+        connectList(which);
+}
+
+ListViews::List ListViews::list(Which which) const
+{
+    const ConstituentParts& p = m_parts;
+    switch (which) {
+    case Which::Files:
+        return {p.lvFileListView, p.lvPicturePreview, &ControlState::FilesListFile, FilesPair, p.mnuFiles,
+                CatalogueTagColumn};
+    case Which::Basket:
+        return {p.lvBasketListView, p.lvBasketPreview, &ControlState::BasketListFile, BasketPair, p.mnuBasket,
+                CatalogueTagColumn};
+    case Which::Bookmarks:
+        break;
+    }
+    return {p.lvBookMarksListview, p.lvBookmarkPreview, &ControlState::BookmarkListFile, BookmarksPair, p.mnuBookmarks,
+            BookmarkTagColumn};
+}
+
+void ListViews::connectList(Which which)
+{
+    ListView* view = list(which).view;
+    connect(view, &ListView::ColumnClick, this, partHandler([this, which](int header) { ColumnClick(which, header); }));
+    connect(view, &ListView::ItemClick, this, partHandler([this, which](ListItem* item) {
+                if (item)
+                    ItemClick(which, *item);
+            }));
+    connect(view, &ListView::MouseDown, this,
+            partHandler([this, which](short& button, short&, float&, float&) { MouseDown(which, button); }));
+    connect(view, &ListView::DblClick, this, partHandler([this, which] { DblClick(which); }));
+    connect(view, &ListView::KeyDown, this,
+            partHandler([this, which](short& keyCode, short&) { KeyDown(which, keyCode); }));
+}
+
+void ListViews::ColumnClick(Which which, int headerIndex)
+{
+    const List l = list(which);
+    qint16& sortedLast = m_state.SortKeyState[l.sortPair];
+    qint16& clicked = m_state.SortKeyState[l.sortPair + 1];
+    l.view->setSorted(true);
+    clicked = qint16(headerIndex - 1);
+    if (clicked == sortedLast)
+        l.view->setSortOrder(l.view->SortOrder() == 1 ? 0 : 1);
+    l.view->setSortKey(clicked);
+    sortedLast = clicked;
+}
+
+std::optional<qint32> ListViews::catalogueIndexOf(const ListItem& item, int tagColumn) const
+{
+    bool ok = false;
+    if (item.Key().startsWith(CatalogueKeyPrefix)) {
+        const qint32 index = item.Key().mid(CatalogueKeyPrefix.size()).toInt(&ok);
+        if (ok)
+            return index;
+    }
+    // A key that names no picture (a bookmark read from a file is keyed by its line): the
+    // item's Tag column still does.
+    const qint32 index = item.SubItems(tagColumn).trimmed().toInt(&ok);
+    if (ok)
+        return index;
+    return std::nullopt;
+}
+
+void ListViews::ItemClick(Which which, const ListItem& item)
+{
+    const List l = list(which);
+    const std::optional<qint32> index = catalogueIndexOf(item, l.tagColumn);
+    const auto& catalogue = m_state.PicArray;
+    if (!index || !catalogue || *index < 1 || *index >= catalogue->size() || !catalogue->at(*index))
+        return;
+    const FilePtr file = catalogue->at(*index);
+    m_state.*l.chosen = file;
+    // Decoded at the box's own size: a large photo is never decoded whole to be shrunk.
+    const QImage picture = Picture::tryLoad(*file).render(l.preview->surfacePixels());
+    if (picture.isNull()) {
+        l.preview->Cls();
+        return;
+    }
+    l.preview->PaintPicture(picture, 0, 0, l.preview->ScaleWidth(), l.preview->ScaleHeight());
+}
+
+void ListViews::MouseDown(Which which, short button)
+{
+    if (button == RightButton)
+        m_services.popupMenu().popup(*list(which).menu);
+}
+
+void ListViews::DblClick(Which which)
+{
+    switch (which) {
+    case Which::Files:
+    case Which::Basket:
+        if (const FilePtr& file = m_state.*list(which).chosen)
+            ShellOpenFile(m_services.shell(), file->Path());
+        return;
+    case Which::Bookmarks:
+        followSelectedBookmark();
+        return;
+    }
+}
+
+void ListViews::followSelectedBookmark()
+{
+    const ListItem* item = m_parts.lvBookMarksListview->SelectedItem();
+    if (!item)
+        return;
+    qint32 page = roundToLong(Val(item->SubItems(BookmarkPageColumn)));
+    const qint32 cell = roundToLong(Val(item->SubItems(BookmarkCellColumn)));
+    m_operations.GoToThumbNail(page, cell);
+}
+
+void ListViews::KeyDown(Which which, short keyCode)
+{
+    if (keyCode != KeyCodeDelete)
+        return;
+    if (which == Which::Basket)
+        m_operations.BasketRemoveItem();
+}
+
+} // namespace vk

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "menus/ContextMenus.h"
+
+#include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/SharedOperations.h"
+#include "menus/basFilePropertiesDlgA.h"
+#include "menus/basShellA.h"
+
+namespace vk {
+
+ContextMenus::ContextMenus(const ControlState& state, ConstituentParts& parts, ControlServices& services,
+                           SharedOperations& operations)
+    : m_state(state), m_services(services)
+{
+    const auto on = [this](MenuEntry* entry, auto action) { connect(entry, &MenuEntry::Click, this, partHandler(action)); };
+    SharedOperations* ops = &operations;
+    on(parts.mnuThumbNailOpen, [this] { OpenFile(m_state.CurrentFile); });
+    on(parts.mnuThumbNailProperties, [this] { ShowProperties(m_state.CurrentFile); });
+    on(parts.mnuThumbNailRefresh, [ops] { ops->RefreshFolder(); });
+    on(parts.mnuThumbNailPreviewBookmark, [ops] { ops->AddBookmark(); });
+    on(parts.mnuFilesOpen, [this] { OpenFile(m_state.FilesListFile); });
+    on(parts.mnuFilesProperties, [this] { ShowProperties(m_state.FilesListFile); });
+    on(parts.mnuBasketRemove, [ops] { ops->BasketRemoveItem(); });
+    on(parts.mnuBasketClear, [ops] { ops->BasketClear(); });
+    on(parts.mnuBookmarksClear, [ops] { ops->BookmarksClear(); });
+    connect(parts.StatusBar1, &StatusBar::PanelDblClick, this, partHandler([this](int panel) {
+                if (panel == StatusPanel::Progress)
+                    ShowProperties(m_state.CurrentFile);
+            }));
+}
+
+void ContextMenus::OpenFile(const FilePtr& file)
+{
+    if (file)
+        ShellOpenFile(m_services.shell(), file->Path());
+}
+
+void ContextMenus::ShowProperties(const FilePtr& file)
+{
+    if (file)
+        ShowFileProperties(m_services.shell(), file->Path());
+}
+
+} // namespace vk
