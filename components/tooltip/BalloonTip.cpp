@@ -170,7 +170,6 @@ void BalloonTip::showNow(QPoint globalPos)
     input.balloon = content.balloon;
     m_window->setBalloon(content, layoutBalloon(input));
     m_window->show();
-    m_window->raise();
 }
 
 void BalloonTip::hideTip()
