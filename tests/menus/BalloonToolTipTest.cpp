@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "components/tooltip/BalloonTip.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlState.h"
@@ -105,6 +106,27 @@ TEST_F(BalloonToolTip, WithoutTheComponentTheHostGetsError429AndKeepsItsTip)
     }
     EXPECT_EQ(control.behaviours().state.ToolTipObject, kept);
     EXPECT_FALSE(kept.isNull());
+}
+
+TEST(BalloonToolTipComponent, TheControlsTipShowsOverTheThumbnailAreaAndGoesWithDestroy)
+{
+    FakeServices fakes;
+    ctlThumbViewA control{fakes.services()};
+    control.InitProperties();
+    control.show();
+    control.ToolTipCreate(QStringLiteral("Drag a picture to the basket"), QStringLiteral("Basket"));
+    auto* tip = qobject_cast<BalloonTip*>(control.behaviours().state.ToolTipObject.data());
+    ASSERT_TRUE(tip) << "the library's own component";
+    QWidget* area = control.behaviours().parts.picThumbContainer1;
+    EXPECT_EQ(tip->parentWindow(), area);
+    EXPECT_EQ(tip->style(), BalloonTip::BalloonStyle);
+    EXPECT_TRUE(tip->isCreated());
+    tip->showNow(area->mapToGlobal(area->rect().center()));
+    const QPointer<QWidget> window = tip->tipWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    control.ToolTipDestroy();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 } // namespace
