@@ -80,10 +80,10 @@ private:
 class WatchedDrag final : public DragService {
 public:
     WatchedDrag(const QObject& control, DragService& inner) : m_control(control), m_inner(inner) {}
-    void startDrag(QWidget& source, QMimeData* data) override
+    void startDrag(QWidget& source, QMimeData* data, const QImage& picture) override
     {
         const LifetimeGuard guard(m_control);
-        m_inner.startDrag(source, data);
+        m_inner.startDrag(source, data, picture);
         guard.check();
     }
 

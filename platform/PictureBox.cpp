@@ -5,6 +5,7 @@
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
+#include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -196,6 +197,33 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event)
     short shift = shiftMaskFor(*event);
     emit KeyUp(keyCode, shift);
     event->accept();
+}
+
+void PictureBox::offerDrag(QDropEvent* event, DragState state)
+{
+    const QPointF at = pointInTwips(event->position());
+    bool accept = false;
+    emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept);
+    if (accept)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* event) { offerDrag(event, DragEnter); }
+void PictureBox::dragMoveEvent(QDragMoveEvent* event) { offerDrag(event, DragMoving); }
+
+void PictureBox::dragLeaveEvent(QDragLeaveEvent*)
+{
+    bool accept = false;
+    emit DragOver(nullptr, 0, 0, DragLeave, accept);
+}
+
+void PictureBox::dropEvent(QDropEvent* event)
+{
+    const QPointF at = pointInTwips(event->position());
+    event->acceptProposedAction();
+    emit DragDrop(event->mimeData(), float(at.x()), float(at.y()));
 }
 
 void PictureBox::focusInEvent(QFocusEvent* event)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+class QDropEvent;
+class QMimeData;
+
 namespace vk {
 
 // A drawing surface that keeps its drawing: drawing calls paint into an image of the
@@ -43,6 +46,11 @@ public:
 
     const QImage& surface() const { return m_surface; }
 
+    // Whether drags are offered to the box at all; the DragOver handler decides which it takes.
+    void setDropTarget(bool on) { setAcceptDrops(on); }
+
+    enum DragState : short { DragEnter = 0, DragLeave = 1, DragMoving = 2 };
+
 signals:
     void MouseDown(short& button, short& shift, float& x, float& y);
     void MouseMove(short& button, short& shift, float& x, float& y);
@@ -54,6 +62,10 @@ signals:
     void KeyUp(short& keyCode, short& shift);
     void GotFocus();
     void LostFocus();
+    // A drag entered, moved over or left the box (position in twips; no data on leaving). The
+    // handler sets `accept` to take a drop at that position.
+    void DragOver(const QMimeData* data, float x, float y, short state, bool& accept);
+    void DragDrop(const QMimeData* data, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,8 +78,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void offerDrag(QDropEvent* event, DragState state);
+
     // Brings the surface to the widget's current size and pixel ratio.
     void ensureSurface();
     QColor backColour() const;

@@ -100,10 +100,14 @@ void QtKeySender::postKey(short keyCode, short shift)
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
-void QtDrag::startDrag(QWidget& source, QMimeData* data)
+void QtDrag::startDrag(QWidget& source, QMimeData* data, const QImage& picture)
 {
     auto* drag = new QDrag(&source);
     drag->setMimeData(data);
+    if (!picture.isNull()) {
+        drag->setPixmap(QPixmap::fromImage(picture));
+        drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2) / picture.devicePixelRatio());
+    }
     // Runs its own event loop until the drop; the drag object is the source's until then.
     drag->exec(Qt::CopyAction);
 }

@@ -64,7 +64,7 @@ public:
 // its own sound.
 class QtDrag : public DragService {
 public:
-    void startDrag(QWidget& source, QMimeData* data) override;
+    void startDrag(QWidget& source, QMimeData* data, const QImage& picture) override;
 };
 
 class QtSound : public SoundService {

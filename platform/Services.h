@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 
+class QImage;
 class QMimeData;
 class QWidget;
 
@@ -75,8 +76,9 @@ public:
 class DragService {
 public:
     virtual ~DragService() = default;
-    // Drags `data` from `source` until the user drops or abandons it; takes the data.
-    virtual void startDrag(QWidget& source, QMimeData* data) = 0;
+    // Drags `data` from `source`, showing `picture` under the pointer, until the user drops or
+    // abandons it; takes the data.
+    virtual void startDrag(QWidget& source, QMimeData* data, const QImage& picture) = 0;
 };
 
 class SoundService {

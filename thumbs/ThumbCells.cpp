@@ -245,7 +245,16 @@ void ThumbCells::startDragIfMoved(int cell, const QPointF& twips)
     if (moved.manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragCell = 0;
-    m_services.drag().startDrag(*cellBox(cell), thumbDragData({cell, cellBox(cell)->Tag()}));
+    PictureBox* box = cellBox(cell);
+    const QString tag = box->Tag();
+    QByteArray file;
+    const qint32 index = tag.isEmpty() ? 0 : toLong(tag);
+    if (m_state.PicArray && index >= 1 && index < m_state.PicArray->size() && m_state.PicArray->at(index))
+        file = m_state.PicArray->at(index)->nativePath();
+    // The thumbnail itself rides under the pointer, at a size that leaves the grid in view.
+    const QImage picture = box->surface().scaled(box->surface().size() * 2 / 3, Qt::KeepAspectRatio,
+                                                 Qt::SmoothTransformation);
+    m_services.drag().startDrag(*box, thumbDragData({cell, tag}, file), picture);
 }
 
 void ThumbCells::CellMouseUp(int cell, short& button, short& shift, float& x, float& y)

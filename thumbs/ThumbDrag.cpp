@@ -2,14 +2,19 @@
 #include "thumbs/ThumbDrag.h"
 
 #include <QMimeData>
+#include <QUrl>
 
 namespace vk {
 
 // The payload is the cell number and the tag, one per line, in UTF-8.
-QMimeData* thumbDragData(const ThumbDrag& drag)
+QMimeData* thumbDragData(const ThumbDrag& drag, const QByteArray& nativeFilePath)
 {
     auto* data = new QMimeData;
     data->setData(QLatin1String(ThumbDragMimeType), (QString::number(drag.cell) + QLatin1Char('\n') + drag.tag).toUtf8());
+    if (!nativeFilePath.isEmpty()) {
+        // From the file's bytes, so a name that is not valid UTF-8 still names it exactly.
+        data->setUrls({QUrl(QString::fromLatin1("file://" + nativeFilePath.toPercentEncoding("/")))});
+    }
     return data;
 }
 

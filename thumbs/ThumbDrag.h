@@ -17,8 +17,10 @@ struct ThumbDrag {
 
 inline constexpr const char* ThumbDragMimeType = "application/x-vuekit07-thumbnail";
 
-// The drag data for a cell; the caller owns it until a drag takes it.
-QMimeData* thumbDragData(const ThumbDrag& drag);
+// The drag data for a cell: the thumbnail for the control's own drop targets and, when there is
+// a picture, its file as a file URL for every other application. The caller owns it until a
+// drag takes it.
+QMimeData* thumbDragData(const ThumbDrag& drag, const QByteArray& nativeFilePath = {});
 // The thumbnail a drag carries; nothing when the data is not a thumbnail drag or is damaged.
 std::optional<ThumbDrag> readThumbDrag(const QMimeData& data);
 

@@ -3,6 +3,7 @@
 
 #include "platform/MenuEntry.h"
 
+#include <QImage>
 #include <QMimeData>
 #include <memory>
 
@@ -31,10 +32,9 @@ void FakePopupMenu::popup(MenuEntry& menu)
         entry->trigger();
 }
 
-void FakeDrag::startDrag(QWidget& source, QMimeData* data)
+void FakeDrag::startDrag(QWidget& source, QMimeData* data, const QImage& picture)
 {
-    const std::unique_ptr<QMimeData> owned(data);
-    DragCall call{&source, data->formats(), {}};
+    DragCall call{&source, data->formats(), {}, data->urls(), picture.size(), std::shared_ptr<QMimeData>(data)};
     if (!call.formats.isEmpty())
         call.payload = data->data(call.formats.first());
     drags.append(call);

@@ -5,9 +5,14 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <memory>
+
+class QMimeData;
 #include <functional>
 
 namespace vk::test {
@@ -84,11 +89,14 @@ struct DragCall {
     QWidget* source = nullptr;
     QStringList formats;
     QByteArray payload; // of the first format
+    QList<QUrl> urls;
+    QSize pictureSize;
+    std::shared_ptr<QMimeData> data; // what a drop target would be handed
 };
 
 class FakeDrag : public DragService {
 public:
-    void startDrag(QWidget& source, QMimeData* data) override;
+    void startDrag(QWidget& source, QMimeData* data, const QImage& picture) override;
     QList<DragCall> drags;
     std::function<void(const DragCall&)> onDrag; // runs while the drag would be under way
 };
