@@ -15,7 +15,7 @@ ListItem::ListItem(ListItems* owner, QString key, QString text)
 void ListItem::setText(const QString& text)
 {
     m_text = text;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, 0);
 }
 
 int ListItem::Index() const { return m_owner->indexOf(this); }
@@ -51,7 +51,7 @@ void ListItem::setSubItem(int index, const QString& text)
     SubItem& s = subItem(index);
     s.text = text;
     s.pending = Pending::None;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, index);
 }
 
 void ListItem::setPending(int index, Pending kind, qint64 value)
@@ -60,7 +60,7 @@ void ListItem::setPending(int index, Pending kind, qint64 value)
     s.text.clear();
     s.value = value;
     s.pending = kind;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, index);
 }
 
 void ListItem::setSubItemDate(int index, qint64 msecsSinceEpoch) { setPending(index, Pending::Date, msecsSinceEpoch); }

@@ -9,24 +9,74 @@ AutomationError ListItems::outOfBounds() { return AutomationError(35600, QString
 
 void ListItems::reserve(int count) { m_items.reserve(size_t(count)); m_byKey.reserve(count); }
 
+QString ListItems::sortKey(const ListItem& item) const
+{
+    // Sub-items are numbered 1..255; a column past them has no text.
+    if (m_sortColumn > 255)
+        return {};
+    return item.columnText(m_sortColumn).toCaseFolded();
+}
+
+std::pair<int, int> ListItems::equalRange(const QString& key, int skip) const
+{
+    const bool descending = m_sortDescending;
+    // Whether a sorts before b.
+    const auto before = [descending](const QString& a, const QString& b) { return descending ? b < a : a < b; };
+    const auto keyAt = [this, skip](int j) {
+        return sortKey(*m_items[size_t(skip >= 0 && j >= skip ? j + 1 : j)]);
+    };
+    const int n = Count() - (skip >= 0 ? 1 : 0);
+    int lo = 0;
+    int hi = n;
+    while (lo < hi) { // first position not before the key
+        const int mid = lo + (hi - lo) / 2;
+        if (before(keyAt(mid), key))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int first = lo;
+    hi = n;
+    while (lo < hi) { // first position after the key
+        const int mid = lo + (hi - lo) / 2;
+        if (before(key, keyAt(mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return {first, lo};
+}
+
 ListItem* ListItems::Add(int index, const QString& key, const QString& text)
 {
     if (!key.isEmpty() && m_byKey.contains(key))
         throw AutomationError(AutomationError::KeyNotUnique, {});
-    ensureOrder();
     const int count = Count();
     if (index < 0 || index > count + 1)
         throw outOfBounds();
-    const int position = index == 0 ? count : index - 1;
     auto item = std::make_unique<ListItem>(this, key, text);
     ListItem* raw = item.get();
+    const bool rows = followsRows();
+    // Without a view following the rows, an appended item waits for the next read to be put
+    // in order; an insertion at a position needs the order that position refers to.
+    if (index != 0 || rows)
+        ensureOrder();
+    int position = index == 0 ? count : index - 1;
+    if (m_sortColumn >= 0) {
+        if (rows) {
+            const auto [first, last] = equalRange(sortKey(*raw), -1);
+            position = std::clamp(position, first, last);
+        } else {
+            m_orderDirty = true;
+        }
+    }
     m_items.insert(m_items.begin() + position, std::move(item));
     if (!key.isEmpty())
         m_byKey.insert(key, raw);
-    renumber(position);
-    if (m_sortColumn >= 0)
-        m_orderDirty = true;
-    if (m_observer)
+    renumber(position, count + 1);
+    if (rows)
+        m_observer->itemsInserted(position, position);
+    else if (m_observer)
         m_observer->itemsReset();
     return raw;
 }
@@ -39,8 +89,10 @@ void ListItems::Remove(int index)
     const int position = index - 1;
     m_byKey.remove(m_items[size_t(position)]->Key());
     m_items.erase(m_items.begin() + position);
-    renumber(position);
-    if (m_observer)
+    renumber(position, Count());
+    if (followsRows())
+        m_observer->itemsRemoved(position, position);
+    else if (m_observer)
         m_observer->itemsReset();
 }
 
@@ -79,6 +131,8 @@ int ListItems::indexOf(const ListItem* item) const
 
 void ListItems::setSortRule(int column, bool descending)
 {
+    if (column == m_sortColumn && descending == m_sortDescending)
+        return;
     m_sortColumn = column;
     m_sortDescending = descending;
     m_orderDirty = true;
@@ -86,17 +140,38 @@ void ListItems::setSortRule(int column, bool descending)
         m_observer->itemsReset();
 }
 
-void ListItems::clearSortRule() { m_sortColumn = -1; }
-
-void ListItems::itemChanged(const ListItem* item)
+void ListItems::clearSortRule()
 {
-    if (m_sortColumn >= 0) {
-        m_orderDirty = true;
-        if (m_observer)
-            m_observer->itemsReset();
-    } else if (m_observer) {
-        m_observer->itemChanged(item->m_position);
+    ensureOrder();
+    m_sortColumn = -1;
+}
+
+void ListItems::itemChanged(const ListItem* item, int column)
+{
+    if (m_sortColumn >= 0 && (column < 0 || column == m_sortColumn)) {
+        if (!followsRows()) {
+            m_orderDirty = true;
+            if (m_observer)
+                m_observer->itemsReset();
+            return;
+        }
+        // The item moves to its new sorted place, keeping its place among equal texts.
+        ensureOrder();
+        const int from = item->m_position;
+        const auto [first, last] = equalRange(sortKey(*item), from);
+        const int to = std::clamp(from, first, last);
+        if (to != from) {
+            std::unique_ptr<ListItem> moving = std::move(m_items[size_t(from)]);
+            m_items.erase(m_items.begin() + from);
+            m_items.insert(m_items.begin() + to, std::move(moving));
+            renumber(std::min(from, to), std::max(from, to) + 1);
+            m_observer->itemsRemoved(from, from);
+            m_observer->itemsInserted(to, to);
+            return;
+        }
     }
+    if (m_observer)
+        m_observer->itemChanged(item->m_position);
 }
 
 void ListItems::ensureOrder() const
@@ -104,27 +179,26 @@ void ListItems::ensureOrder() const
     if (!m_orderDirty || m_sortColumn < 0)
         return;
     m_orderDirty = false;
-    // Every text is read once, not once per comparison.
+    // Every text is read and folded once, not once per comparison.
     std::vector<std::pair<QString, size_t>> keyed;
     keyed.reserve(m_items.size());
     for (size_t i = 0; i < m_items.size(); ++i)
-        keyed.emplace_back(m_items[i]->columnText(m_sortColumn), i);
-    const bool descending = m_sortDescending;
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-        const int c = a.first.compare(b.first, Qt::CaseInsensitive);
-        return descending ? c > 0 : c < 0;
-    });
+        keyed.emplace_back(sortKey(*m_items[i]), i);
+    if (m_sortDescending)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::unique_ptr<ListItem>> ordered;
-    ordered.reserve(m_items.size());
+    ordered.reserve(m_items.capacity());
     for (const auto& k : keyed)
         ordered.push_back(std::move(m_items[k.second]));
     m_items = std::move(ordered);
-    renumber(0);
+    renumber(0, Count());
 }
 
-void ListItems::renumber(int from) const
+void ListItems::renumber(int from, int to) const
 {
-    for (size_t i = size_t(from); i < m_items.size(); ++i)
+    for (size_t i = size_t(from); i < size_t(to); ++i)
         m_items[i]->m_position = int(i);
 }
 
