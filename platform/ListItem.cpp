@@ -37,6 +37,19 @@ QString ListItem::SubItems(int index) const
     return s.text;
 }
 
+const QString& ListItem::columnTextRef(int column) const
+{
+    static const QString empty;
+    if (column == 0)
+        return m_text;
+    if (column < 1 || column > m_subItems.size())
+        return empty;
+    const SubItem& s = m_subItems[column - 1];
+    if (s.pending != Pending::None)
+        SubItems(column); // makes the text and keeps it
+    return s.text;
+}
+
 ListItem::SubItem& ListItem::subItem(int index)
 {
     if (index < 1 || index > 255)

@@ -9,12 +9,36 @@ AutomationError ListItems::outOfBounds() { return AutomationError(35600, QString
 
 void ListItems::reserve(int count) { m_items.reserve(size_t(count)); m_byKey.reserve(count); }
 
+namespace {
+
+// Appends the case-folded form of `text`: the same folding Qt::CaseInsensitive comparisons use,
+// code point by code point, with a shortcut for ASCII.
+template <typename Out>
+void appendFolded(Out& out, QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.push_back(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            out.push_back(QChar::highSurrogate(folded));
+            out.push_back(QChar::lowSurrogate(folded));
+            ++i;
+        } else {
+            out.push_back(char16_t(QChar::toCaseFolded(char32_t(c))));
+        }
+    }
+}
+
+} // namespace
+
 QString ListItems::sortKey(const ListItem& item) const
 {
-    // Sub-items are numbered 1..255; a column past them has no text.
-    if (m_sortColumn > 255)
-        return {};
-    return item.columnText(m_sortColumn).toCaseFolded();
+    QString key;
+    appendFolded(key, item.columnTextRef(m_sortColumn));
+    return key;
 }
 
 std::pair<int, int> ListItems::equalRange(const QString& key, int skip) const
@@ -179,19 +203,40 @@ void ListItems::ensureOrder() const
     if (!m_orderDirty || m_sortColumn < 0)
         return;
     m_orderDirty = false;
-    // Every text is read and folded once, not once per comparison.
-    std::vector<std::pair<QString, size_t>> keyed;
-    keyed.reserve(m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i)
-        keyed.emplace_back(sortKey(*m_items[i]), i);
-    if (m_sortDescending)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every text is read and folded once, not once per comparison, into one buffer: the keys
+    // are spans of it, cheap to move, and ties are broken by the previous position, which makes
+    // the sort stable.
+    struct Key {
+        quint32 offset;
+        quint32 length;
+        quint32 position;
+    };
+    std::vector<char16_t> folded;
+    folded.reserve(m_items.size() * 16);
+    std::vector<Key> keys;
+    keys.reserve(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const size_t offset = folded.size();
+        appendFolded(folded, m_items[i]->columnTextRef(m_sortColumn));
+        keys.push_back({quint32(offset), quint32(folded.size() - offset), quint32(i)});
+    }
+    const char16_t* text = folded.data();
+    const auto view = [text](const Key& k) { return QStringView(text + k.offset, qsizetype(k.length)); };
+    if (m_sortDescending) {
+        std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+            const int c = QtPrivate::compareStrings(view(b), view(a), Qt::CaseSensitive);
+            return c < 0 || (c == 0 && a.position < b.position);
+        });
+    } else {
+        std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+            const int c = QtPrivate::compareStrings(view(a), view(b), Qt::CaseSensitive);
+            return c < 0 || (c == 0 && a.position < b.position);
+        });
+    }
     std::vector<std::unique_ptr<ListItem>> ordered;
     ordered.reserve(m_items.capacity());
-    for (const auto& k : keyed)
-        ordered.push_back(std::move(m_items[k.second]));
+    for (const Key& k : keys)
+        ordered.push_back(std::move(m_items[k.position]));
     m_items = std::move(ordered);
     renumber(0, Count());
 }
