@@ -215,21 +215,35 @@ void ListItems::ensureOrder() const
     folded.reserve(m_items.size() * 16);
     std::vector<Key> keys;
     keys.reserve(m_items.size());
+    // Columns such as a type hold the same few texts, shared; a text met again lately gives
+    // its key again instead of being folded anew, and equal keys then compare at once.
+    struct Recent {
+        const QChar* text = nullptr;
+        qsizetype size = -1;
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
+    Recent recent[64];
     for (size_t i = 0; i < m_items.size(); ++i) {
-        const size_t offset = folded.size();
-        appendFolded(folded, m_items[i]->columnTextRef(m_sortColumn));
-        keys.push_back({quint32(offset), quint32(folded.size() - offset), quint32(i)});
+        const QString& text = m_items[i]->columnTextRef(m_sortColumn);
+        Recent& r = recent[(quintptr(text.constData()) >> 4) % 64];
+        if (r.text != text.constData() || r.size != text.size()) {
+            const size_t offset = folded.size();
+            appendFolded(folded, text);
+            r = {text.constData(), text.size(), quint32(offset), quint32(folded.size() - offset)};
+        }
+        keys.push_back({r.offset, r.length, quint32(i)});
     }
     const char16_t* text = folded.data();
     const auto view = [text](const Key& k) { return QStringView(text + k.offset, qsizetype(k.length)); };
     if (m_sortDescending) {
         std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
-            const int c = QtPrivate::compareStrings(view(b), view(a), Qt::CaseSensitive);
+            const int c = a.offset == b.offset && a.length == b.length ? 0 : QtPrivate::compareStrings(view(b), view(a), Qt::CaseSensitive);
             return c < 0 || (c == 0 && a.position < b.position);
         });
     } else {
         std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
-            const int c = QtPrivate::compareStrings(view(a), view(b), Qt::CaseSensitive);
+            const int c = a.offset == b.offset && a.length == b.length ? 0 : QtPrivate::compareStrings(view(a), view(b), Qt::CaseSensitive);
             return c < 0 || (c == 0 && a.position < b.position);
         });
     }
