@@ -17,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -68,6 +71,10 @@ TEST(QtShell, OpensEveryNameAsExactlyThatFileAndRunsNothing)
         const QUrl url = urls.recorder.urls.front();
         EXPECT_EQ(url.scheme(), QStringLiteral("file")) << name.constData();
         EXPECT_FALSE(url.hasQuery() || url.hasFragment()) << name.constData();
+        const QByteArray encoded = url.toEncoded();
+        EXPECT_TRUE(std::all_of(encoded.begin(), encoded.end(), [](char b) {
+            return std::isalnum(static_cast<unsigned char>(b)) || (b != 0 && std::strchr("-._~/:%", b));
+        })) << "no quote, space, control or shell character is left as it is: " << encoded.constData();
         EXPECT_EQ(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()), native) << name.constData();
         if (QString::fromUtf8(name).toUtf8() == name)
             EXPECT_EQ(url.toLocalFile(), path) << name.constData();
