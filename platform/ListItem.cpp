@@ -15,7 +15,7 @@ ListItem::ListItem(ListItems* owner, QString key, QString text)
 void ListItem::setText(const QString& text)
 {
     m_text = text;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, 0);
 }
 
 int ListItem::Index() const { return m_owner->indexOf(this); }
@@ -37,6 +37,19 @@ QString ListItem::SubItems(int index) const
     return s.text;
 }
 
+const QString& ListItem::columnTextRef(int column) const
+{
+    static const QString empty;
+    if (column == 0)
+        return m_text;
+    if (column < 1 || column > m_subItems.size())
+        return empty;
+    const SubItem& s = m_subItems[column - 1];
+    if (s.pending != Pending::None)
+        SubItems(column); // makes the text and keeps it
+    return s.text;
+}
+
 ListItem::SubItem& ListItem::subItem(int index)
 {
     if (index < 1 || index > 255)
@@ -51,7 +64,7 @@ void ListItem::setSubItem(int index, const QString& text)
     SubItem& s = subItem(index);
     s.text = text;
     s.pending = Pending::None;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, index);
 }
 
 void ListItem::setPending(int index, Pending kind, qint64 value)
@@ -60,7 +73,7 @@ void ListItem::setPending(int index, Pending kind, qint64 value)
     s.text.clear();
     s.value = value;
     s.pending = kind;
-    m_owner->itemChanged(this);
+    m_owner->itemChanged(this, index);
 }
 
 void ListItem::setSubItemDate(int index, qint64 msecsSinceEpoch) { setPending(index, Pending::Date, msecsSinceEpoch); }

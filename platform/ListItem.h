@@ -34,6 +34,8 @@ public:
 
 private:
     friend class ListItems;
+    // The text of a column without a copy; empty for a missing or out-of-range sub-item.
+    const QString& columnTextRef(int column) const;
     enum class Pending : quint8 { None, Date, Kilobytes, Number };
     struct SubItem {
         mutable QString text;

@@ -9,24 +9,98 @@ AutomationError ListItems::outOfBounds() { return AutomationError(35600, QString
 
 void ListItems::reserve(int count) { m_items.reserve(size_t(count)); m_byKey.reserve(count); }
 
+namespace {
+
+// Appends the case-folded form of `text`: the same folding Qt::CaseInsensitive comparisons use,
+// code point by code point, with a shortcut for ASCII.
+template <typename Out>
+void appendFolded(Out& out, QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.push_back(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            out.push_back(QChar::highSurrogate(folded));
+            out.push_back(QChar::lowSurrogate(folded));
+            ++i;
+        } else {
+            out.push_back(char16_t(QChar::toCaseFolded(char32_t(c))));
+        }
+    }
+}
+
+} // namespace
+
+QString ListItems::sortKey(const ListItem& item) const
+{
+    QString key;
+    appendFolded(key, item.columnTextRef(m_sortColumn));
+    return key;
+}
+
+std::pair<int, int> ListItems::equalRange(const QString& key, int skip) const
+{
+    const bool descending = m_sortDescending;
+    // Whether a sorts before b.
+    const auto before = [descending](const QString& a, const QString& b) { return descending ? b < a : a < b; };
+    const auto keyAt = [this, skip](int j) {
+        return sortKey(*m_items[size_t(skip >= 0 && j >= skip ? j + 1 : j)]);
+    };
+    const int n = Count() - (skip >= 0 ? 1 : 0);
+    int lo = 0;
+    int hi = n;
+    while (lo < hi) { // first position not before the key
+        const int mid = lo + (hi - lo) / 2;
+        if (before(keyAt(mid), key))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int first = lo;
+    hi = n;
+    while (lo < hi) { // first position after the key
+        const int mid = lo + (hi - lo) / 2;
+        if (before(key, keyAt(mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return {first, lo};
+}
+
 ListItem* ListItems::Add(int index, const QString& key, const QString& text)
 {
     if (!key.isEmpty() && m_byKey.contains(key))
         throw AutomationError(AutomationError::KeyNotUnique, {});
-    ensureOrder();
     const int count = Count();
     if (index < 0 || index > count + 1)
         throw outOfBounds();
-    const int position = index == 0 ? count : index - 1;
     auto item = std::make_unique<ListItem>(this, key, text);
     ListItem* raw = item.get();
+    const bool rows = followsRows();
+    // Without a view following the rows, an appended item waits for the next read to be put
+    // in order; an insertion at a position needs the order that position refers to.
+    if (index != 0 || rows)
+        ensureOrder();
+    int position = index == 0 ? count : index - 1;
+    if (m_sortColumn >= 0) {
+        if (rows) {
+            const auto [first, last] = equalRange(sortKey(*raw), -1);
+            position = std::clamp(position, first, last);
+        } else {
+            m_orderDirty = true;
+        }
+    }
     m_items.insert(m_items.begin() + position, std::move(item));
     if (!key.isEmpty())
         m_byKey.insert(key, raw);
-    renumber(position);
-    if (m_sortColumn >= 0)
-        m_orderDirty = true;
-    if (m_observer)
+    renumber(position, count + 1);
+    if (rows)
+        m_observer->itemsInserted(position, position);
+    else if (m_observer)
         m_observer->itemsReset();
     return raw;
 }
@@ -39,8 +113,10 @@ void ListItems::Remove(int index)
     const int position = index - 1;
     m_byKey.remove(m_items[size_t(position)]->Key());
     m_items.erase(m_items.begin() + position);
-    renumber(position);
-    if (m_observer)
+    renumber(position, Count());
+    if (followsRows())
+        m_observer->itemsRemoved(position, position);
+    else if (m_observer)
         m_observer->itemsReset();
 }
 
@@ -79,6 +155,8 @@ int ListItems::indexOf(const ListItem* item) const
 
 void ListItems::setSortRule(int column, bool descending)
 {
+    if (column == m_sortColumn && descending == m_sortDescending)
+        return;
     m_sortColumn = column;
     m_sortDescending = descending;
     m_orderDirty = true;
@@ -86,17 +164,38 @@ void ListItems::setSortRule(int column, bool descending)
         m_observer->itemsReset();
 }
 
-void ListItems::clearSortRule() { m_sortColumn = -1; }
-
-void ListItems::itemChanged(const ListItem* item)
+void ListItems::clearSortRule()
 {
-    if (m_sortColumn >= 0) {
-        m_orderDirty = true;
-        if (m_observer)
-            m_observer->itemsReset();
-    } else if (m_observer) {
-        m_observer->itemChanged(item->m_position);
+    ensureOrder();
+    m_sortColumn = -1;
+}
+
+void ListItems::itemChanged(const ListItem* item, int column)
+{
+    if (m_sortColumn >= 0 && (column < 0 || column == m_sortColumn)) {
+        if (!followsRows()) {
+            m_orderDirty = true;
+            if (m_observer)
+                m_observer->itemsReset();
+            return;
+        }
+        // The item moves to its new sorted place, keeping its place among equal texts.
+        ensureOrder();
+        const int from = item->m_position;
+        const auto [first, last] = equalRange(sortKey(*item), from);
+        const int to = std::clamp(from, first, last);
+        if (to != from) {
+            std::unique_ptr<ListItem> moving = std::move(m_items[size_t(from)]);
+            m_items.erase(m_items.begin() + from);
+            m_items.insert(m_items.begin() + to, std::move(moving));
+            renumber(std::min(from, to), std::max(from, to) + 1);
+            m_observer->itemsRemoved(from, from);
+            m_observer->itemsInserted(to, to);
+            return;
+        }
     }
+    if (m_observer)
+        m_observer->itemChanged(item->m_position);
 }
 
 void ListItems::ensureOrder() const
@@ -104,27 +203,61 @@ void ListItems::ensureOrder() const
     if (!m_orderDirty || m_sortColumn < 0)
         return;
     m_orderDirty = false;
-    // Every text is read once, not once per comparison.
-    std::vector<std::pair<QString, size_t>> keyed;
-    keyed.reserve(m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i)
-        keyed.emplace_back(m_items[i]->columnText(m_sortColumn), i);
-    const bool descending = m_sortDescending;
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-        const int c = a.first.compare(b.first, Qt::CaseInsensitive);
-        return descending ? c > 0 : c < 0;
-    });
+    // Every text is read and folded once, not once per comparison, into one buffer: the keys
+    // are spans of it, cheap to move, and ties are broken by the previous position, which makes
+    // the sort stable.
+    struct Key {
+        quint32 offset;
+        quint32 length;
+        quint32 position;
+    };
+    std::vector<char16_t> folded;
+    folded.reserve(m_items.size() * 16);
+    std::vector<Key> keys;
+    keys.reserve(m_items.size());
+    // Columns such as a type hold the same few texts, shared; a text met again lately gives
+    // its key again instead of being folded anew, and equal keys then compare at once.
+    struct Recent {
+        const QChar* text = nullptr;
+        qsizetype size = -1;
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
+    Recent recent[64];
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const QString& text = m_items[i]->columnTextRef(m_sortColumn);
+        Recent& r = recent[(quintptr(text.constData()) >> 4) % 64];
+        if (r.text != text.constData() || r.size != text.size()) {
+            const size_t offset = folded.size();
+            appendFolded(folded, text);
+            r = {text.constData(), text.size(), quint32(offset), quint32(folded.size() - offset)};
+        }
+        keys.push_back({r.offset, r.length, quint32(i)});
+    }
+    const char16_t* text = folded.data();
+    const auto view = [text](const Key& k) { return QStringView(text + k.offset, qsizetype(k.length)); };
+    if (m_sortDescending) {
+        std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+            const int c = a.offset == b.offset && a.length == b.length ? 0 : QtPrivate::compareStrings(view(b), view(a), Qt::CaseSensitive);
+            return c < 0 || (c == 0 && a.position < b.position);
+        });
+    } else {
+        std::sort(keys.begin(), keys.end(), [&view](const Key& a, const Key& b) {
+            const int c = a.offset == b.offset && a.length == b.length ? 0 : QtPrivate::compareStrings(view(a), view(b), Qt::CaseSensitive);
+            return c < 0 || (c == 0 && a.position < b.position);
+        });
+    }
     std::vector<std::unique_ptr<ListItem>> ordered;
-    ordered.reserve(m_items.size());
-    for (const auto& k : keyed)
-        ordered.push_back(std::move(m_items[k.second]));
+    ordered.reserve(m_items.capacity());
+    for (const Key& k : keys)
+        ordered.push_back(std::move(m_items[k.position]));
     m_items = std::move(ordered);
-    renumber(0);
+    renumber(0, Count());
 }
 
-void ListItems::renumber(int from) const
+void ListItems::renumber(int from, int to) const
 {
-    for (size_t i = size_t(from); i < m_items.size(); ++i)
+    for (size_t i = size_t(from); i < size_t(to); ++i)
         m_items[i]->m_position = int(i);
 }
 

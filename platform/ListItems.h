@@ -10,26 +10,43 @@
 
 namespace vk {
 
-// Told of every change to a list's items, so a view can follow.
+// Told of every change to a list's items, after it was made, so a view can follow. Positions
+// are 0-based.
 class ListItemsObserver {
 public:
     virtual ~ListItemsObserver() = default;
-    // Items were added, removed, cleared or reordered.
+    // Whether the observer shows the rows now. While it does not, the list tells it of every
+    // change with itemsReset() alone and leaves a sorted order to be made when next read, so
+    // a long fill costs nothing per item.
+    virtual bool followsRows() const { return true; }
+    // Items now at positions first..last were added.
+    virtual void itemsInserted(int first, int last) = 0;
+    // The items that were at positions first..last were removed.
+    virtual void itemsRemoved(int first, int last) = 0;
+    // The list was cleared, reordered or changed in bulk: every row may differ.
     virtual void itemsReset() = 0;
-    // The texts of the item at this 0-based position changed.
+    // The texts of the item at this position changed; it kept its place.
     virtual void itemChanged(int position) = 0;
 };
 
 // The items of a list view: 1-based, keyed, in insertion order or, while a sort rule is set, in
 // the order of one column's texts.
+//
+// The sort order is the one people expect of file names and captions: texts compare without
+// regard to case (Unicode case folding, so "b.jpg" and "B.JPG" are equal), character by
+// character and not by number ("10" before "9"), and the sort is stable: items whose texts are
+// equal keep the order they had before, descending or ascending. Each sort folds every text once
+// into a key and compares the keys as plain strings, which is much cheaper than folding inside
+// each comparison.
 class ListItems {
 public:
     explicit ListItems(ListItemsObserver* observer = nullptr) : m_observer(observer) {}
     ListItems(const ListItems&) = delete;
     ListItems& operator=(const ListItems&) = delete;
 
-    // Appends, or inserts at the 1-based position `index` (0 appends). Throws 35602 when the
-    // key is already used and 35600 when the position is out of range.
+    // Appends, or inserts at the 1-based position `index` (0 appends); in a sorted list the item
+    // goes to its sorted place instead, `index` deciding only among items of equal text. Throws
+    // 35602 when the key is already used and 35600 when the position is out of range.
     ListItem* Add(const QString& key, const QString& text) { return Add(0, key, text); }
     ListItem* Add(int index, const QString& key, const QString& text);
     void Remove(int index);
@@ -42,20 +59,28 @@ public:
     ListItem* find(const QString& key) const { return m_byKey.value(key, nullptr); }
     int indexOf(const ListItem* item) const;
 
-    // Orders the items by the text of `column` (0 the item text), ascending or descending,
-    // comparing without regard to case; items equal in that column keep their order.
+    // Orders the items by the text of `column` (0 the item text; a missing sub-item counts as
+    // empty), ascending or descending, as described above.
     void setSortRule(int column, bool descending);
+    // The items keep the order they have now.
     void clearSortRule();
+    bool isSorted() const { return m_sortColumn >= 0; }
 
     // Reserves room ahead of a long fill.
     void reserve(int count);
 
-    // Internal: called by an item whose texts changed.
-    void itemChanged(const ListItem* item);
+    // Internal: called by an item whose texts changed; `column` is the column changed, or -1
+    // when unknown.
+    void itemChanged(const ListItem* item, int column);
 
 private:
+    bool followsRows() const { return m_observer && m_observer->followsRows(); }
+    QString sortKey(const ListItem& item) const;
+    // The range [first, last) of positions whose sort key equals `key`, among all items but the
+    // one at `skip` (-1 for none), positions counted as if that one were gone.
+    std::pair<int, int> equalRange(const QString& key, int skip) const;
     void ensureOrder() const;
-    void renumber(int from) const;
+    void renumber(int from, int to) const;
     static AutomationError outOfBounds();
 
     ListItemsObserver* m_observer = nullptr;

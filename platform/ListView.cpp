@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -41,14 +42,20 @@ ListView::ListView(QWidget* parent) : TwipsGeometry(parent)
             emit ItemClick(m_items.Item(index.row() + 1));
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid() && current.row() < m_items.Count())
+        if (!m_rowsChanging && current.isValid() && current.row() < m_items.Count())
             m_selectedKey = m_items.Item(current.row() + 1)->Key();
     });
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
 }
 
-ListView::~ListView() = default;
+ListView::~ListView()
+{
+    // The items go before the widget's children do: the view must not read them on its way out.
+    QTreeView* view = m_view;
+    m_view = nullptr;
+    delete view;
+}
 
 void ListView::addColumnHeader(const QString& text, int widthTwips)
 {
@@ -118,6 +125,8 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
 {
     // A handler may delete the list, and its owner with it: the event then goes nowhere.
     const QPointer<ListView> alive(this);
+    if (!m_view)
+        return QWidget::eventFilter(watched, event);
     if (watched == m_view->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             MouseArguments a = mouseArguments(*static_cast<QMouseEvent*>(event));
@@ -136,17 +145,44 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ListView::itemsReset()
+// A hidden list lets go of its rows, so a long fill costs the view nothing; it takes them up
+// again when shown. A shown one is told of the rows added and removed, so it keeps its scroll
+// position and its selection.
+bool ListView::followsRows() const { return isVisible(); }
+
+void ListView::itemsInserted(int first, int last)
 {
-    // A hidden list lets go of its rows, so a long fill costs the view nothing; it takes them
-    // up again when shown.
     if (!isVisible()) {
         m_model->detach();
-    } else {
-        m_model->reset();
-        showSelection();
+        return;
     }
+    const QScopedValueRollback<bool> changing(m_rowsChanging, true);
+    m_model->inserted(first, last);
+    showSelection();
 }
+
+void ListView::itemsRemoved(int first, int last)
+{
+    if (!isVisible()) {
+        m_model->detach();
+        return;
+    }
+    const QScopedValueRollback<bool> changing(m_rowsChanging, true);
+    m_model->removed(first, last);
+    showSelection();
+}
+
+void ListView::itemsReset()
+{
+    if (!isVisible()) {
+        m_model->detach();
+        return;
+    }
+    const QScopedValueRollback<bool> changing(m_rowsChanging, true);
+    m_model->reset();
+    showSelection();
+}
+
 void ListView::itemChanged(int position)
 {
     if (isVisible())

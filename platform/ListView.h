@@ -58,6 +58,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool followsRows() const override;
+    void itemsInserted(int first, int last) override;
+    void itemsRemoved(int first, int last) override;
     void itemsReset() override;
     void itemChanged(int position) override;
     void applySortRule();
@@ -68,6 +71,9 @@ private:
     QTreeView* m_view = nullptr;
     QList<int> m_columnWidths;
     QString m_selectedKey;
+    // While the rows change, the view moves its current row by itself; that is not the user
+    // choosing another item.
+    bool m_rowsChanging = false;
     bool m_sorted = false;
     int m_sortKey = 0;
     int m_sortOrder = 0;

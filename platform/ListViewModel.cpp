@@ -20,6 +20,7 @@ void ListViewModel::attach()
         return;
     beginResetModel();
     m_attached = true;
+    m_rows = m_items.Count();
     endResetModel();
 }
 
@@ -29,17 +30,35 @@ void ListViewModel::detach()
         return;
     beginResetModel();
     m_attached = false;
+    m_rows = 0;
     endResetModel();
 }
 
-// The items change before the view hears of it, so every change of rows is a reset; lists
-// long enough for that to matter are filled while their view is hidden and detached.
 void ListViewModel::reset()
 {
     if (!m_attached)
         return;
     beginResetModel();
+    m_rows = m_items.Count();
     endResetModel();
+}
+
+void ListViewModel::inserted(int first, int last)
+{
+    if (!m_attached)
+        return;
+    beginInsertRows({}, first, last);
+    m_rows += last - first + 1;
+    endInsertRows();
+}
+
+void ListViewModel::removed(int first, int last)
+{
+    if (!m_attached)
+        return;
+    beginRemoveRows({}, first, last);
+    m_rows -= last - first + 1;
+    endRemoveRows();
 }
 
 void ListViewModel::changed(int position)
@@ -50,7 +69,7 @@ void ListViewModel::changed(int position)
 
 int ListViewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_attached ? 0 : m_items.Count();
+    return parent.isValid() || !m_attached ? 0 : m_rows;
 }
 
 int ListViewModel::columnCount(const QModelIndex& parent) const

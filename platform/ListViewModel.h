@@ -22,7 +22,10 @@ public:
     void detach();
     bool isAttached() const { return m_attached; }
 
+    // Follow the items' changes, told after they were made (0-based positions).
     void reset();
+    void inserted(int first, int last);
+    void removed(int first, int last);
     void changed(int position);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,6 +37,9 @@ private:
     ListItems& m_items;
     QStringList m_headers;
     bool m_attached = false;
+    // The rows the view was last told of: the items have already changed when the view hears
+    // of it, and between the two the view must see the count it knows.
+    int m_rows = 0;
 };
 
 } // namespace vk

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtServices.h"
 
+#include "platform/FilePropertiesWindow.h"
 #include "platform/InputTranslation.h"
 #include "platform/MenuEntry.h"
 #include "platform/MessageBoxStyle.h"
+#include "platform/NativePath.h"
 #include "platform/WaveData.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDrag>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -20,6 +23,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace vk {
 
@@ -112,21 +117,39 @@ void QtDrag::startDrag(QWidget& source, QMimeData* data, const QImage& picture)
     drag->exec(Qt::CopyAction);
 }
 
+QUrl QtShell::fileUrl(const QString& path)
+{
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    return QUrl::fromEncoded("file://" + NativePath::encode(absolute).toPercentEncoding("/"), QUrl::StrictMode);
+}
+
 bool QtShell::openFile(const QString& path)
 {
-    // A file URL, never a command line: nothing in the name can be run.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A file URL handed to the desktop, never a command line: nothing in the name can be run.
+    return QDesktopServices::openUrl(fileUrl(path));
 }
 
 bool QtShell::showProperties(const QString& path)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("ShowItemProperties"));
-    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    struct stat status {};
+    if (path.isEmpty() || ::stat(NativePath::encode(path).constData(), &status) != 0)
+        return false;
+    const QDBusConnection bus = m_busConnectionName.isEmpty() ? QDBusConnection::sessionBus()
+                                                              : QDBusConnection(m_busConnectionName);
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                           QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           QStringLiteral("org.freedesktop.FileManager1"),
+                                                           QStringLiteral("ShowItemProperties"));
+        call << QStringList{QString::fromLatin1(fileUrl(path).toEncoded())} << QString();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    // No file manager answered (none on the bus, no reply, no bus at all).
+    auto* window = new FilePropertiesWindow(path);
+    window->show();
+    return true;
 }
 
 QtSound::QtSound() = default;

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QUrl>
 #include <memory>
 
 class QAudioSink;
@@ -53,10 +54,28 @@ public:
     void postKey(short keyCode, short shift) override;
 };
 
+// Opens files with the desktop's application for them and shows their properties with the
+// desktop's file manager, asked over D-Bus; where no file manager answers, a properties window
+// of our own shows them.
 class QtShell : public ShellService {
 public:
+    // The file manager is asked over the session bus, or over the bus connection of this name
+    // (one made with QDBusConnection::connectToBus) when a name is given.
+    explicit QtShell(QString busConnectionName = {}) : m_busConnectionName(std::move(busConnectionName)) {}
+
+    // True when the desktop accepted the request to open the file.
     bool openFile(const QString& path) override;
+    // False, showing nothing, when the path names no file; else true once the file manager
+    // accepted the call or our own window is shown.
     bool showProperties(const QString& path) override;
+
+    // The file URL of a path, made from the path's own bytes (platform/NativePath.h): every
+    // byte but the unreserved ones and '/' percent-encoded, so no character of a name is taken
+    // for part of the URL ('#', '?', '%') and a name that is not UTF-8 still names its file.
+    static QUrl fileUrl(const QString& path);
+
+private:
+    QString m_busConnectionName;
 };
 
 // Plays 8- and 16-bit PCM waves on the default audio output, one at a time per object. Each

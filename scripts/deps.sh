@@ -22,6 +22,6 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
-TEST_PACKAGES=(googletest libgtest-dev)
+TEST_PACKAGES=(googletest libgtest-dev dbus)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)

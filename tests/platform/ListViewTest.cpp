@@ -4,8 +4,11 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace vk;
 
@@ -46,23 +49,177 @@ TEST(ListItems, DatesAreFormattedWhenRead)
         << "the time is left out at midnight";
 }
 
-TEST(ListItems, SortingByAColumnsTextBothWays)
+// A sort case: the texts of the sorted column in insertion order (nullptr: no sub-item at
+// all) and the order expected, as positions in that list.
+struct SortCase {
+    const char* name;
+    std::vector<const char*> texts;
+    bool descending;
+    std::vector<int> expected;
+};
+
+const SortCase sortCases[] = {
+    {"case does not matter, equal texts keep their order", {"b.jpg", "A.jpg", "a.JPG", "B.jpg", "c"}, false, {1, 2, 0, 3, 4}},
+    {"descending reverses, equal texts still keep their order", {"b.jpg", "A.jpg", "a.JPG", "B.jpg", "c"}, true, {4, 0, 3, 1, 2}},
+    {"digits sort as text", {"9", "10", "100", "1", "9 KB", "10 KB"}, false, {3, 1, 5, 2, 0, 4}},
+    {"equal texts keep their order both ways", {"x", "X", "x"}, true, {0, 1, 2}},
+    {"a missing sub-item is an empty text", {"b", nullptr, "a", ""}, false, {1, 3, 2, 0}},
+    {"letters beyond ASCII fold too", {"\xc3\xa9t\xc3\xa9", "\xc3\x89T\xc3\x89", "ete"}, false, {2, 0, 1}},
+};
+
+// The list's order by `column`, as positions in insertion order (read from the keys).
+std::vector<int> sortedPositions(ListView& view, const SortCase& c, int column)
+{
+    ListItems& items = view.listItems();
+    items.Clear();
+    const int n = int(c.texts.size());
+    for (int i = 0; i < n; ++i) {
+        const QString text = QString::fromUtf8(c.texts[size_t(i)] ? c.texts[size_t(i)] : "");
+        // The other columns hold texts in the reverse order, so sorting by a wrong one shows.
+        const QString other(QChar(u'z' - i));
+        ListItem* item = items.Add(QStringLiteral("K%1").arg(i), column == 0 ? text : other);
+        for (int sub = 1; sub <= 3; ++sub) {
+            if (sub != column)
+                item->setSubItem(sub, other);
+            else if (c.texts[size_t(i)])
+                item->setSubItem(sub, text);
+        }
+    }
+    view.setSortKey(column);
+    view.setSortOrder(c.descending ? 1 : 0);
+    view.setSorted(true);
+    std::vector<int> order;
+    for (int i = 1; i <= items.Count(); ++i)
+        order.push_back(items.Item(i)->Key().mid(1).toInt());
+    view.setSorted(false);
+    return order;
+}
+
+TEST(ListItems, SortsByAnyColumnsTextWithoutCaseAndStably)
 {
     ListView view;
-    ListItems& items = view.listItems();
-    const char* sizes[] = {"10 KB", "9 KB", "100 KB", "b"};
-    for (int i = 0; i < 4; ++i)
-        items.Add(QStringLiteral("KEY%1").arg(i + 1), QString::fromLatin1(sizes[i]))->setSubItem(1, QString::number(i));
+    for (const SortCase& c : sortCases) {
+        for (int column = 0; column <= 3; ++column)
+            EXPECT_EQ(sortedPositions(view, c, column), c.expected) << c.name << ", column " << column;
+    }
+}
+
+// A shown list of 20 items with the 10th selected, and spies on its model.
+class ShownList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.addColumnHeader(QStringLiteral("File Name"));
+        view.addColumnHeader(QStringLiteral("Size"));
+        for (int i = 1; i <= 20; ++i)
+            items().Add(QStringLiteral("KEY%1").arg(i), QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0')));
+        view.show();
+        view.setSelectedItem(items().Item(QStringLiteral("KEY10")));
+    }
+
+    ListItems& items() { return view.listItems(); }
+    QAbstractItemModel* model() { return view.view()->model(); }
+    QStringList texts()
+    {
+        QStringList t;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            t << model()->index(row, 0).data().toString();
+        return t;
+    }
+    // The item the view shows as current and selected, checked against the list's own.
+    void expectSelected(const char* key, const char* what)
+    {
+        ASSERT_NE(view.SelectedItem(), nullptr) << what;
+        EXPECT_EQ(view.SelectedItem()->Key(), QLatin1String(key)) << what;
+        const QModelIndex current = view.view()->selectionModel()->currentIndex();
+        EXPECT_EQ(current.row(), view.SelectedItem()->Index() - 1) << what;
+        EXPECT_EQ(current.data().toString(), view.SelectedItem()->Text()) << what;
+        EXPECT_EQ(view.view()->selectionModel()->selectedRows(), QModelIndexList{current.siblingAtColumn(0)}) << what;
+    }
+
+    ListView view;
+};
+
+struct RowCase {
+    const char* name;
+    std::function<void(ListItems&)> change;
+    bool inserted; // else removed
+    int row;
+};
+
+TEST_F(ShownList, AddingAndRemovingTellsTheViewOfRowsAndKeepsTheSelection)
+{
+    const RowCase cases[] = {
+        {"insert before the selection", [](ListItems& i) { i.Add(1, QStringLiteral("NEW"), QStringLiteral("new")); }, true, 0},
+        {"insert after it", [](ListItems& i) { i.Add(15, QStringLiteral("NEW2"), QStringLiteral("new")); }, true, 14},
+        {"append", [](ListItems& i) { i.Add(QStringLiteral("NEW3"), QStringLiteral("new")); }, true, 22},
+        {"remove before the selection", [](ListItems& i) { i.Remove(1); }, false, 0},
+        {"remove after it", [](ListItems& i) { i.Remove(QStringLiteral("KEY20")); }, false, 20},
+    };
+    for (const RowCase& c : cases) {
+        QSignalSpy inserted(model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model(), &QAbstractItemModel::modelReset);
+        c.change(items());
+        QSignalSpy& told = c.inserted ? inserted : removed;
+        ASSERT_EQ(told.count(), 1) << c.name;
+        EXPECT_EQ(told.at(0).at(1).toInt(), c.row) << c.name;
+        EXPECT_EQ(told.at(0).at(2).toInt(), c.row) << c.name;
+        EXPECT_EQ(inserted.count() + removed.count(), 1) << c.name;
+        EXPECT_EQ(reset.count(), 0) << c.name;
+        EXPECT_EQ(model()->rowCount(), items().Count()) << c.name;
+        expectSelected("KEY10", c.name);
+    }
+    QSignalSpy reset(model(), &QAbstractItemModel::modelReset);
+    items().Remove(QStringLiteral("KEY10"));
+    EXPECT_EQ(view.SelectedItem(), nullptr);
+    EXPECT_FALSE(view.view()->selectionModel()->hasSelection());
+    EXPECT_EQ(reset.count(), 0);
+    items().Clear();
+    EXPECT_EQ(reset.count(), 1) << "clearing is one reset";
+    EXPECT_EQ(model()->rowCount(), 0);
+}
+
+TEST_F(ShownList, SortedInsertionsLandInSortedPlace)
+{
     view.setSortKey(0);
     view.setSorted(true);
-    QStringList order;
-    for (int i = 1; i <= items.Count(); ++i)
-        order << items.Item(i)->Text();
-    EXPECT_EQ(order, (QStringList{"10 KB", "100 KB", "9 KB", "b"})) << "sizes sort as text";
+    struct Case {
+        const char* text;
+        int row;
+    };
+    // The first ten are "f01".."f20" already; an equal text goes after the equal ones.
+    const Case cases[] = {{"a", 0}, {"F05b", 6}, {"zz", 22}, {"F10", 12}, {"", 0}};
+    for (const Case& c : cases) {
+        QSignalSpy inserted(model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(model(), &QAbstractItemModel::modelReset);
+        ListItem* item = items().Add(QStringLiteral("NEW_") + QLatin1String(c.text), QLatin1String(c.text));
+        EXPECT_EQ(item->Index() - 1, c.row) << c.text;
+        ASSERT_EQ(inserted.count(), 1) << c.text;
+        EXPECT_EQ(inserted.at(0).at(1).toInt(), c.row) << c.text;
+        EXPECT_EQ(reset.count(), 0) << c.text;
+        expectSelected("KEY10", c.text);
+    }
+    QStringList sorted = texts();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(texts(), sorted);
+
+    // A changed text moves its item, selected or not, to its new place.
+    QSignalSpy reset(model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model(), &QAbstractItemModel::rowsRemoved);
+    items().Item(QStringLiteral("KEY10"))->setText(QStringLiteral("b"));
+    EXPECT_EQ(items().Item(QStringLiteral("KEY10"))->Index(), 3) << "after \"\" and \"a\"";
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    expectSelected("KEY10", "moved by its new text");
+    items().Item(QStringLiteral("KEY3"))->setSubItem(1, QStringLiteral("12 KB"));
+    EXPECT_EQ(removed.count(), 1) << "another column's text moves nothing";
+
     view.setSortOrder(1);
-    EXPECT_EQ(items.Item(1)->Text(), QStringLiteral("b"));
-    items.Add(QStringLiteral("KEY9"), QStringLiteral("c"));
-    EXPECT_EQ(items.Item(1)->Text(), QStringLiteral("c")) << "a sorted list keeps new items in order";
+    EXPECT_EQ(reset.count(), 1) << "a new order is one reset";
+    EXPECT_EQ(texts().front(), QStringLiteral("zz"));
+    expectSelected("KEY10", "after the new order");
 }
 
 TEST(ListView, AHiddenListFillsWithoutItsViewAndShowsAllWhenShown)
