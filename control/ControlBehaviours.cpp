@@ -35,7 +35,7 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_toolbar(std::make_unique<ToolbarButtons>(parts, *this)),
       m_cells(std::make_unique<ThumbCells>(state, parts, events, services, *this)),
       m_tabs(std::make_unique<TabPages>(state, parts)),
-      m_basket(std::make_unique<Basket>(parts)),
+      m_basket(std::make_unique<Basket>(state, parts, events, services.messageBox(), *this)),
       m_bookmarks(std::make_unique<Bookmarks>(state, parts, events, services.inputBox(), *this)),
       m_userMenu(std::make_unique<UserMenu>(state, parts, events)),
       m_toolTip(std::make_unique<BalloonToolTip>(state, *parts.picThumbContainer1)),
@@ -71,8 +71,7 @@ void ControlBehaviours::ToggleSounds() { m_sounds->ToggleSounds(); }
 void ControlBehaviours::AddBookmark() { m_bookmarks->AddBookmark(); }
 void ControlBehaviours::GoToThumbNail(qint32& page, qint32 thumb) { m_navigator->GoToThumbNail(page, thumb); }
 void ControlBehaviours::RefreshFolder() { m_scanner->RefreshFolder(); }
-void ControlBehaviours::BasketRemoveItem() { m_basket->BasketRemoveItem(); }
-void ControlBehaviours::BasketClear() { m_basket->BasketClear(); }
+void ControlBehaviours::RemoveChosenBasketItem() { m_basket->RemoveChosenItem(); }
 void ControlBehaviours::BookmarksClear() { m_bookmarks->BookmarksClear(); }
 
 } // namespace vk

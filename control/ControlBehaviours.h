@@ -77,8 +77,7 @@ public:
     void AddBookmark() override;
     void GoToThumbNail(qint32& page, qint32 thumb) override;
     void RefreshFolder() override;
-    void BasketRemoveItem() override;
-    void BasketClear() override;
+    void RemoveChosenBasketItem() override;
     void BookmarksClear() override;
     void PaintPage() override;
     void CatalogueChanged() override;

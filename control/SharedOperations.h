@@ -51,9 +51,8 @@ public:
     virtual void ShowThumbnailPage(Visibility visibility) = 0;
     // Basket: the strip's icon shows library bitmap `bitmapId`.
     virtual void ShowBasketBitmap(int bitmapId) = 0;
-    // Basket: the chosen item removed; every item removed.
-    virtual void BasketRemoveItem() = 0;
-    virtual void BasketClear() = 0;
+    // Basket: the user removes the selected item; the icon follows.
+    virtual void RemoveChosenBasketItem() = 0;
     // Bookmarks: asks for a name and bookmarks the selected cell (while bookmarks are on).
     virtual void AddBookmark() = 0;
     // Bookmarks: every bookmark removed.

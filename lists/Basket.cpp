@@ -1,19 +1,121 @@
 // SPDX-License-Identifier: MIT
 #include "lists/Basket.h"
 
+#include "catalogue/CatalogueListItem.h"
 #include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
+#include "control/ControlState.h"
+#include "control/HostEvents.h"
+#include "control/SharedOperations.h"
+#include "platform/Services.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <QPixmap>
 
 namespace vk {
 
-void Basket::BasketClear() { m_parts.lvBasketListView->listItems().Clear(); }
+namespace {
+constexpr quint32 DragOverRed = 0x000000FF;
+constexpr qint32 AddedSound = 102;
+constexpr qint32 RemovedSound = 103;
+} // namespace
+
+Basket::Basket(ControlState& state, ConstituentParts& parts, HostEvents& events, MessageBoxService& messageBox,
+               SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_events(events), m_messageBox(messageBox), m_operations(operations)
+{
+    PictureBox* strip = m_parts.picThumbBasket1;
+    strip->setDropTarget(true);
+    connect(strip, &PictureBox::DragOver, this,
+            partHandler([this](const QMimeData* data, float, float, short state, bool& accept) {
+                // Only the control's own thumbnails are taken; each notice of one turns the strip red.
+                accept = state == PictureBox::DragLeave || (data && readThumbDrag(*data));
+                if (accept)
+                    m_parts.picThumbBasket1->setBackColor(DragOverRed);
+            }));
+    connect(strip, &PictureBox::DragDrop, this, partHandler([this](const QMimeData* data, float, float) {
+                if (data)
+                    if (const std::optional<ThumbDrag> drag = readThumbDrag(*data))
+                        AddToBasket(*drag);
+            }));
+    connect(strip, &PictureBox::DblClick, this, partHandler([this] { showBasketTab(); }));
+    m_parts.imgBasketIcon->installEventFilter(this);
+    connect(m_parts.mnuBasketRemove, &MenuEntry::Click, this, partHandler([this] { RemoveChosenItem(); }));
+    connect(m_parts.mnuBasketClear, &MenuEntry::Click, this, partHandler([this] { EmptyBasket(); }));
+}
+
+bool Basket::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_parts.imgBasketIcon && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showBasketTab();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Basket::showBasketTab() { m_parts.tabContainer->setTab(TabPage::Basket); }
+
+void Basket::AddToBasket(const ThumbDrag& drag)
+{
+    if (drag.tag.isEmpty())
+        return;
+    bool numeric = false;
+    const qint32 index = drag.tag.toInt(&numeric);
+    const auto& catalogue = m_state.PicArray;
+    if (!numeric || !catalogue || index < 1 || index >= catalogue->size() || !catalogue->at(index))
+        return;
+    FilePtr file = catalogue->at(index);
+    ListItems& items = m_parts.lvBasketListView->listItems();
+    // The catalogue index alone decides: a picture is in the basket at most once.
+    if (items.find(catalogueKey(index))) {
+        m_messageBox.show(file->Name() + QLatin1String(" ALREADY EXISTS IN BASKET"), OKOnly | Information, drag.tag);
+        return;
+    }
+    addCatalogueListItem(items, *file, index);
+    m_events.AddToBasket(file);
+    if (m_state.Sounds)
+        m_operations.PlayResSound(AddedSound);
+    RefreshBasketIcon();
+}
 
 void Basket::BasketRemoveItem()
 {
     ListView* basket = m_parts.lvBasketListView;
-    if (ListItem* item = basket->SelectedItem())
+    if (ListItem* item = basket->SelectedItem()) {
         basket->listItems().Remove(item->Index());
+        basket->update();
+        m_events.RemoveFromBasket(m_state.BasketListFile);
+        if (m_state.Sounds)
+            m_operations.PlayResSound(RemovedSound);
+    }
+    m_parts.lvBasketPreview->Cls();
+}
+
+void Basket::BasketClear()
+{
+    m_parts.lvBasketListView->listItems().Clear();
+    m_parts.lvBasketListView->update();
+    m_parts.lvBasketPreview->Cls();
+}
+
+void Basket::RemoveChosenItem()
+{
+    BasketRemoveItem();
+    RefreshBasketIcon();
+}
+
+void Basket::EmptyBasket()
+{
+    BasketClear();
+    RefreshBasketIcon();
+}
+
+void Basket::RefreshBasketIcon()
+{
+    ShowBasketBitmap(m_parts.lvBasketListView->listItems().Count() > 0 ? FullBasketBitmap : EmptyBasketBitmap);
 }
 
 void Basket::ShowBasketBitmap(int bitmapId)

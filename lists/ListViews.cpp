@@ -149,7 +149,7 @@ void ListViews::KeyDown(Which which, short keyCode)
     if (keyCode != KeyCodeDelete)
         return;
     if (which == Which::Basket)
-        m_operations.BasketRemoveItem();
+        m_operations.RemoveChosenBasketItem();
 }
 
 } // namespace vk

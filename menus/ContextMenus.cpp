@@ -23,8 +23,6 @@ ContextMenus::ContextMenus(const ControlState& state, ConstituentParts& parts, C
     on(parts.mnuThumbNailPreviewBookmark, [ops] { ops->AddBookmark(); });
     on(parts.mnuFilesOpen, [this] { OpenFile(m_state.FilesListFile); });
     on(parts.mnuFilesProperties, [this] { ShowProperties(m_state.FilesListFile); });
-    on(parts.mnuBasketRemove, [ops] { ops->BasketRemoveItem(); });
-    on(parts.mnuBasketClear, [ops] { ops->BasketClear(); });
     on(parts.mnuBookmarksClear, [ops] { ops->BookmarksClear(); });
     connect(parts.StatusBar1, &StatusBar::PanelDblClick, this, partHandler([this](int panel) {
                 if (panel == StatusPanel::Progress)

@@ -12,9 +12,10 @@ class SharedOperations;
 struct ConstituentParts;
 struct ControlState;
 
-// The commands of the four context menus that act through the shell or on the catalogue,
-// and the status bar's Properties double click. Each acts on its menu's own file and does
-// nothing without one; the other entries belong to the behaviours they switch.
+// The commands of the context menus that act through the shell or on the catalogue, and the
+// status bar's Properties double click. Each acts on its menu's own file and does nothing
+// without one; the other entries belong to the behaviours they work (basket, bookmarks,
+// magnifier, slide show, sounds, preview, page navigation).
 class ContextMenus : public QObject {
     Q_OBJECT
 public:
