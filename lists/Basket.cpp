@@ -120,6 +120,7 @@ void Basket::RefreshBasketIcon()
 
 void Basket::ShowBasketBitmap(int bitmapId)
 {
+    m_shownBitmap = bitmapId;
     QLabel* icon = m_parts.imgBasketIcon;
     const QPixmap bitmap(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(bitmapId));
     // The icon is wider than the strip it sits in; only the part inside the strip shows.

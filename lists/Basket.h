@@ -43,6 +43,8 @@ public:
     // proportions kept so that the whole cart shows in the part of the icon the strip leaves
     // visible.
     void ShowBasketBitmap(int bitmapId);
+    // The bitmap the icon shows now.
+    int shownBitmap() const { return m_shownBitmap; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +57,7 @@ private:
     HostEvents& m_events;
     MessageBoxService& m_messageBox;
     SharedOperations& m_operations;
+    int m_shownBitmap = 0;
 };
 
 } // namespace vk
