@@ -12,7 +12,9 @@ flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DVUEKIT07_SANITIZE=ON -DBUILD_TESTING=ON)
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  # intercept_tls_get_addr=0: the leak checker of this toolchain misreads the dynamic TLS of
+  # loaded plugins under the C library here and crashes at exit; leaks are still found.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 fi
