@@ -3,7 +3,8 @@
 # build-fuzz/ and fuzzes the list-file reader for a short fixed time from the seed inputs.
 #   scripts/run-fuzz.sh                     20 seconds, one process
 #   FUZZ_TIME=300 scripts/run-fuzz.sh -jobs=8 -workers=8     longer, on several cores
-# Further arguments go to the fuzz program. A crashing input is kept as build-fuzz/crash-*.
+# Further arguments go to the fuzz program. A crashing input is kept as build-fuzz/crash-*, and
+# the logs of -jobs runs as build-fuzz/fuzz-*.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -20,5 +21,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
-"$build/fuzz/list_view_load_fuzz" -max_total_time="${FUZZ_TIME:-20}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/" "$@" "$build/corpus" "$build/seeds"
+cd "$build"
+./fuzz/list_view_load_fuzz -max_total_time="${FUZZ_TIME:-20}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 "$@" corpus seeds
