@@ -9,6 +9,7 @@
 #include "control/InputPreview.h"
 #include "control/StartupLayout.h"
 #include "lists/Basket.h"
+#include "lists/BookmarkFile.h"
 #include "lists/Bookmarks.h"
 #include "lists/ListViews.h"
 #include "lists/TabPages.h"
@@ -36,7 +37,8 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_cells(std::make_unique<ThumbCells>(state, parts, events, services, *this)),
       m_tabs(std::make_unique<TabPages>(state, parts)),
       m_basket(std::make_unique<Basket>(state, parts, events, services.messageBox(), *this)),
-      m_bookmarks(std::make_unique<Bookmarks>(state, parts, events, services.inputBox(), *this)),
+      m_bookmarks(std::make_unique<Bookmarks>(state, parts, events, services.inputBox(), services.messageBox(), *this)),
+      m_bookmarkFile(std::make_unique<BookmarkFile>(parts, services, *this)),
       m_userMenu(std::make_unique<UserMenu>(state, parts, events)),
       m_toolTip(std::make_unique<BalloonToolTip>(state, *parts.picThumbContainer1)),
       m_lists(std::make_unique<ListViews>(state, parts, services, *this)),

@@ -12,6 +12,7 @@ namespace vk {
 class Basket;
 class BalloonToolTip;
 class Bookmarks;
+class BookmarkFile;
 class ControlServices;
 class FolderScanner;
 class HostEvents;
@@ -53,6 +54,7 @@ public:
     TabPages& tabs() { return *m_tabs; }
     Basket& basket() { return *m_basket; }
     Bookmarks& bookmarks() { return *m_bookmarks; }
+    BookmarkFile& bookmarkFile() { return *m_bookmarkFile; }
     UserMenu& userMenu() { return *m_userMenu; }
     BalloonToolTip& toolTip() { return *m_toolTip; }
     StartupLayout& layout() { return *m_layout; }
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<TabPages> m_tabs;
     std::unique_ptr<Basket> m_basket;
     std::unique_ptr<Bookmarks> m_bookmarks;
+    std::unique_ptr<BookmarkFile> m_bookmarkFile;
     std::unique_ptr<UserMenu> m_userMenu;
     std::unique_ptr<BalloonToolTip> m_toolTip;
     std::unique_ptr<ListViews> m_lists;

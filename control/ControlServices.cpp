@@ -2,6 +2,7 @@
 #include "control/ControlServices.h"
 
 #include "control/ControlLifetime.h"
+#include "platform/QtFileDialog.h"
 #include "platform/QtServices.h"
 
 namespace vk {
@@ -16,6 +17,7 @@ struct ControlServices::QtImplementations {
     std::unique_ptr<QtShell> shell;
     std::unique_ptr<QtSound> sound;
     std::unique_ptr<QtDrag> drag;
+    std::unique_ptr<QtFileDialog> fileDialog;
 };
 
 namespace {
@@ -92,18 +94,42 @@ private:
     DragService& m_inner;
 };
 
+class WatchedFileDialog final : public FileDialogService {
+public:
+    WatchedFileDialog(const QObject& control, FileDialogService& inner) : m_control(control), m_inner(inner) {}
+    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override
+    {
+        const LifetimeGuard guard(m_control);
+        QString answer = m_inner.getSaveFileName(title, folder, filter);
+        guard.check();
+        return answer;
+    }
+    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override
+    {
+        const LifetimeGuard guard(m_control);
+        QString answer = m_inner.getOpenFileName(title, folder, filter);
+        guard.check();
+        return answer;
+    }
+
+private:
+    const QObject& m_control;
+    FileDialogService& m_inner;
+};
+
 } // namespace
 
 struct ControlServices::Watched {
     Watched(const QObject& control, const Services& s)
         : messageBox(control, *s.messageBox), inputBox(control, *s.inputBox), popupMenu(control, *s.popupMenu),
-          drag(control, *s.drag)
+          drag(control, *s.drag), fileDialog(control, *s.fileDialog)
     {
     }
     WatchedMessageBox messageBox;
     WatchedInputBox inputBox;
     WatchedPopupMenu popupMenu;
     WatchedDrag drag;
+    WatchedFileDialog fileDialog;
 };
 
 ControlServices::ControlServices(const QObject& control, const Services& given)
@@ -118,11 +144,13 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_inUse.shell = chosen(given.shell, own.shell);
     m_inUse.sound = chosen(given.sound, own.sound);
     m_inUse.drag = chosen(given.drag, own.drag);
+    m_inUse.fileDialog = chosen(given.fileDialog, own.fileDialog);
     m_watched = std::make_unique<Watched>(control, m_inUse);
     m_messageBox = &m_watched->messageBox;
     m_inputBox = &m_watched->inputBox;
     m_popupMenu = &m_watched->popupMenu;
     m_drag = &m_watched->drag;
+    m_fileDialog = &m_watched->fileDialog;
 
     // At least two threads, so that one slow picture never holds up the whole page.
     m_workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());

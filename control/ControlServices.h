@@ -31,6 +31,7 @@ public:
     ShellService& shell() { return *m_inUse.shell; }
     SoundService& sound() { return *m_inUse.sound; }
     DragService& drag() { return *m_drag; }
+    FileDialogService& fileDialog() { return *m_fileDialog; }
 
     QThreadPool& workers() { return m_workers; }
     PictureDecodePool& decodePool() { return *m_decodePool; }
@@ -46,6 +47,7 @@ private:
     InputBoxService* m_inputBox = nullptr;
     PopupMenuService* m_popupMenu = nullptr;
     DragService* m_drag = nullptr;
+    FileDialogService* m_fileDialog = nullptr;
     QThreadPool m_workers;
     std::unique_ptr<PictureDecodePool> m_decodePool; // finishes its decodes before the threads go
 };

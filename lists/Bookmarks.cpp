@@ -18,8 +18,9 @@ constexpr qint32 BookmarkAddedSound = 105;
 } // namespace
 
 Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
-                     SharedOperations& operations)
-    : m_state(state), m_parts(parts), m_events(events), m_inputBox(inputBox), m_operations(operations)
+                     MessageBoxService& messageBox, SharedOperations& operations)
+    : m_state(state), m_parts(parts), m_events(events), m_inputBox(inputBox), m_messageBox(messageBox),
+      m_operations(operations)
 {
 }
 
@@ -34,6 +35,12 @@ void Bookmarks::AddBookmark()
                                         proposed);
     if (name.isEmpty())
         return;
+    // The bookmark file separates fields with "^" and ends lines with CR LF.
+    if (name.contains(QLatin1Char('^')) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) {
+        m_messageBox.show(QStringLiteral("A bookmark name cannot contain \"^\" or a line break."), OKOnly | Exclamation,
+                          QString());
+        return;
+    }
     if (s.Sounds)
         m_operations.PlayResSound(BookmarkAddedSound);
     ListItem* item = m_parts.lvBookMarksListview->listItems().Add(catalogueKey(s.SelectedTag), name);

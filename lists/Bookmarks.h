@@ -5,6 +5,7 @@ namespace vk {
 
 class HostEvents;
 class InputBoxService;
+class MessageBoxService;
 class SharedOperations;
 struct ConstituentParts;
 struct ControlState;
@@ -13,10 +14,12 @@ struct ControlState;
 class Bookmarks {
 public:
     Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
-              SharedOperations& operations);
+              MessageBoxService& messageBox, SharedOperations& operations);
 
     // Asks for a name and bookmarks the selected cell of the current page; nothing while
-    // bookmarks are off, without a selected picture, or when the user gives no name.
+    // bookmarks are off, without a selected picture, or when the user gives no name. A name
+    // holding "^" or a line break is refused with a message, as the bookmark file could not
+    // keep it.
     void AddBookmark();
     // Empties the bookmark list, blanks its preview and hides every frame.
     void BookmarksClear();
@@ -30,6 +33,7 @@ private:
     ConstituentParts& m_parts;
     HostEvents& m_events;
     InputBoxService& m_inputBox;
+    MessageBoxService& m_messageBox;
     SharedOperations& m_operations;
 };
 

@@ -89,6 +89,16 @@ public:
     virtual void play(const QByteArray& wave) = 0;
 };
 
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen file's path, or an empty text when the user cancels. `folder` is where the
+    // dialog starts (empty: the dialog's own choice); `filter` names the files shown, as
+    // "Text files (*.txt)".
+    virtual QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+};
+
 // One control's choice of services; an empty entry means the Qt implementation.
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -99,6 +109,7 @@ struct Services {
     ShellService* shell = nullptr;
     SoundService* sound = nullptr;
     DragService* drag = nullptr;
+    FileDialogService* fileDialog = nullptr;
 };
 
 // The library's title, a build setting: the about box and untitled message boxes show it.

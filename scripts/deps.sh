@@ -24,4 +24,5 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
 TEST_PACKAGES=(googletest libgtest-dev dbus)
 DEMO_PACKAGES=(qt6-qpa-plugins)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)

@@ -42,9 +42,21 @@ void FakeDrag::startDrag(QWidget& source, QMimeData* data, const QImage& picture
         onDrag(drags.last());
 }
 
+QString FakeFileDialog::getSaveFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    calls.append({true, title, folder, filter});
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+QString FakeFileDialog::getOpenFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    calls.append({false, title, folder, filter});
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
 Services FakeServices::services()
 {
-    return Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound, &drag};
+    return Services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound, &drag, &fileDialog};
 }
 
 } // namespace vk::test

@@ -101,6 +101,21 @@ public:
     std::function<void(const DragCall&)> onDrag; // runs while the drag would be under way
 };
 
+struct FileDialogCall {
+    bool save = false; // a save dialog, or else an open one
+    QString title;
+    QString folder;
+    QString filter;
+};
+
+class FakeFileDialog : public FileDialogService {
+public:
+    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QList<FileDialogCall> calls;
+    QQueue<QString> answers; // cancelled (empty text) when empty
+};
+
 // A full set of fakes, handed to a control at its construction; it must outlive the control.
 class FakeServices {
 public:
@@ -118,6 +133,7 @@ public:
     FakeShell shell;
     FakeSound sound;
     FakeDrag drag;
+    FakeFileDialog fileDialog;
 };
 
 } // namespace vk::test
