@@ -74,6 +74,6 @@ void ControlBehaviours::AddBookmark() { m_bookmarks->AddBookmark(); }
 void ControlBehaviours::GoToThumbNail(qint32& page, qint32 thumb) { m_navigator->GoToThumbNail(page, thumb); }
 void ControlBehaviours::RefreshFolder() { m_scanner->RefreshFolder(); }
 void ControlBehaviours::RemoveChosenBasketItem() { m_basket->RemoveChosenItem(); }
-void ControlBehaviours::BookmarksClear() { m_bookmarks->BookmarksClear(); }
+void ControlBehaviours::RemoveBookmark() { m_bookmarks->RemoveBookmark(); }
 
 } // namespace vk

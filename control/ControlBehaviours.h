@@ -80,7 +80,7 @@ public:
     void GoToThumbNail(qint32& page, qint32 thumb) override;
     void RefreshFolder() override;
     void RemoveChosenBasketItem() override;
-    void BookmarksClear() override;
+    void RemoveBookmark() override;
     void PaintPage() override;
     void CatalogueChanged() override;
     void ShowThumbnailPage(Visibility visibility) override;

@@ -55,8 +55,8 @@ public:
     virtual void RemoveChosenBasketItem() = 0;
     // Bookmarks: asks for a name and bookmarks the selected cell (while bookmarks are on).
     virtual void AddBookmark() = 0;
-    // Bookmarks: every bookmark removed.
-    virtual void BookmarksClear() = 0;
+    // Bookmarks: the selected bookmark removed.
+    virtual void RemoveBookmark() = 0;
     // Bookmarks: the frames of the bookmarked cells of the current page.
     virtual void ShowBookmarkFrames() = 0;
     // Menus: the host's menu entries, made or updated from the live collections.

@@ -3,10 +3,14 @@
 
 #include "catalogue/CatalogueListItem.h"
 #include "control/ConstituentParts.h"
+#include "control/ControlLifetime.h"
 #include "control/ControlState.h"
 #include "control/HostEvents.h"
 #include "control/SharedOperations.h"
 #include "platform/Services.h"
+#include "thumbs/ThumbDrag.h"
+
+#include <QMimeData>
 
 namespace vk {
 
@@ -15,6 +19,7 @@ constexpr int PageColumn = 1;
 constexpr int ThumbnailColumn = 2;
 constexpr int TagColumn = 3;
 constexpr qint32 BookmarkAddedSound = 105;
+constexpr qint32 BookmarkRemovedSound = 103;
 } // namespace
 
 Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
@@ -22,6 +27,29 @@ Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& e
     : m_state(state), m_parts(parts), m_events(events), m_inputBox(inputBox), m_messageBox(messageBox),
       m_operations(operations)
 {
+    PictureBox* grid = m_parts.picThumbContainer1;
+    grid->setDropTarget(true);
+    connect(grid, &PictureBox::DragOver, this,
+            partHandler([this](const QMimeData* data, float x, float y, short state, bool& accept) {
+                accept = state != PictureBox::DragLeave && dropsOnTheGrid(data, x, y);
+            }));
+    // The bookmark is for the selected cell, which is the dragged one: its press gave it the focus.
+    connect(grid, &PictureBox::DragDrop, this, partHandler([this](const QMimeData* data, float x, float y) {
+                if (dropsOnTheGrid(data, x, y))
+                    AddBookmark();
+            }));
+    connect(m_parts.mnuBookmarksRemove, &MenuEntry::Click, this, partHandler([this] { RemoveBookmark(); }));
+    connect(m_parts.mnuBookmarksClear, &MenuEntry::Click, this, partHandler([this] { BookmarksClear(); }));
+}
+
+bool Bookmarks::dropsOnTheGrid(const QMimeData* data, float x, float y) const
+{
+    if (!data || !readThumbDrag(*data))
+        return false;
+    // Between the cells only (the bands of the frames there count as between); a cell or the
+    // magnifier under the pointer takes nothing.
+    const QWidget* under = m_parts.picThumbContainer1->childAt(QPoint(twipsToPixels(x), twipsToPixels(y)));
+    return !under || qobject_cast<const Shape*>(under);
 }
 
 void Bookmarks::AddBookmark()
@@ -43,11 +71,32 @@ void Bookmarks::AddBookmark()
     }
     if (s.Sounds)
         m_operations.PlayResSound(BookmarkAddedSound);
-    ListItem* item = m_parts.lvBookMarksListview->listItems().Add(catalogueKey(s.SelectedTag), name);
+    ListItems& items = m_parts.lvBookMarksListview->listItems();
+    const QString key = catalogueKey(s.SelectedTag);
+    // A picture has one bookmark of the user's (its key is the picture's): bookmarking it again
+    // moves that bookmark here under the new name, and nothing is added.
+    ListItem* existing = items.find(key);
+    ListItem* item = existing ? existing : items.Add(key, name);
+    item->setText(name);
     item->setSubItem(PageColumn, QString::number(s.CurrentPage));
     item->setSubItem(ThumbnailColumn, QString::number(s.SelectedCell));
     item->setSubItem(TagColumn, QString::number(s.SelectedTag));
-    m_events.AddToBookmarks(s.CurrentFile);
+    if (!existing)
+        m_events.AddToBookmarks(s.CurrentFile);
+    ShowBookmarkFrames();
+}
+
+void Bookmarks::RemoveBookmark()
+{
+    ListView* list = m_parts.lvBookMarksListview;
+    if (ListItem* item = list->SelectedItem()) {
+        list->listItems().Remove(item->Index());
+        list->update();
+        m_events.RemoveFromBookmarks(m_state.BookmarkListFile);
+        if (m_state.Sounds)
+            m_operations.PlayResSound(BookmarkRemovedSound);
+    }
+    m_parts.lvBookmarkPreview->Cls();
     ShowBookmarkFrames();
 }
 

@@ -150,6 +150,8 @@ void ListViews::KeyDown(Which which, short keyCode)
         return;
     if (which == Which::Basket)
         m_operations.RemoveChosenBasketItem();
+    else if (which == Which::Bookmarks)
+        m_operations.RemoveBookmark();
 }
 
 } // namespace vk

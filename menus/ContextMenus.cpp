@@ -23,7 +23,6 @@ ContextMenus::ContextMenus(const ControlState& state, ConstituentParts& parts, C
     on(parts.mnuThumbNailPreviewBookmark, [ops] { ops->AddBookmark(); });
     on(parts.mnuFilesOpen, [this] { OpenFile(m_state.FilesListFile); });
     on(parts.mnuFilesProperties, [this] { ShowProperties(m_state.FilesListFile); });
-    on(parts.mnuBookmarksClear, [ops] { ops->BookmarksClear(); });
     connect(parts.StatusBar1, &StatusBar::PanelDblClick, this, partHandler([this](int panel) {
                 if (panel == StatusPanel::Progress)
                     ShowProperties(m_state.CurrentFile);
