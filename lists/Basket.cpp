@@ -30,15 +30,15 @@ Basket::Basket(ControlState& state, ConstituentParts& parts, HostEvents& events,
     strip->setDropTarget(true);
     connect(strip, &PictureBox::DragOver, this,
             partHandler([this](const QMimeData* data, float, float, short state, bool& accept) {
-                // Only the control's own thumbnails are taken; each notice of one turns the strip red.
-                accept = state == PictureBox::DragLeave || (data && readThumbDrag(*data));
+                // Only this control's own thumbnails are taken (an index means nothing in another
+                // control's catalogue); each notice of one turns the strip red.
+                accept = state == PictureBox::DragLeave || readOwnThumbDrag(data, dragIdentityOf(&m_parts));
                 if (accept)
                     m_parts.picThumbBasket1->setBackColor(DragOverRed);
             }));
     connect(strip, &PictureBox::DragDrop, this, partHandler([this](const QMimeData* data, float, float) {
-                if (data)
-                    if (const std::optional<ThumbDrag> drag = readThumbDrag(*data))
-                        AddToBasket(*drag);
+                if (const std::optional<ThumbDrag> drag = readOwnThumbDrag(data, dragIdentityOf(&m_parts)))
+                    AddToBasket(*drag);
             }));
     connect(strip, &PictureBox::DblClick, this, partHandler([this] { showBasketTab(); }));
     m_parts.imgBasketIcon->installEventFilter(this);

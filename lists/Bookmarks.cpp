@@ -44,7 +44,7 @@ Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& e
 
 bool Bookmarks::dropsOnTheGrid(const QMimeData* data, float x, float y) const
 {
-    if (!data || !readThumbDrag(*data))
+    if (!readOwnThumbDrag(data, dragIdentityOf(&m_parts)))
         return false;
     // Between the cells only (the bands of the frames there count as between); a cell or the
     // magnifier under the pointer takes nothing.

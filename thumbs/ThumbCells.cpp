@@ -254,7 +254,7 @@ void ThumbCells::startDragIfMoved(int cell, const QPointF& twips)
     // The thumbnail itself rides under the pointer, at a size that leaves the grid in view.
     const QImage picture = box->surface().scaled(box->surface().size() * 2 / 3, Qt::KeepAspectRatio,
                                                  Qt::SmoothTransformation);
-    m_services.drag().startDrag(*box, thumbDragData({cell, tag}, file), picture);
+    m_services.drag().startDrag(*box, thumbDragData({cell, tag, dragIdentityOf(&m_parts)}, file), picture);
 }
 
 void ThumbCells::CellMouseUp(int cell, short& button, short& shift, float& x, float& y)

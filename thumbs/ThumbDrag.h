@@ -8,11 +8,13 @@ class QMimeData;
 
 namespace vk {
 
-// What a dragged thumbnail carries: the cell it left and that cell's Tag (the catalogue index
-// of its picture, or empty for an empty cell). Drop targets read it back with readThumbDrag.
+// What a dragged thumbnail carries: the cell it left, that cell's Tag (the catalogue index of
+// its picture, or empty for an empty cell) and which control it came from, since an index means
+// something only in its own control's catalogue. Drop targets read it back with readThumbDrag.
 struct ThumbDrag {
     int cell = 0;
     QString tag;
+    quint64 control = 0;
 };
 
 inline constexpr const char* ThumbDragMimeType = "application/x-vuekit07-thumbnail";
@@ -23,5 +25,9 @@ inline constexpr const char* ThumbDragMimeType = "application/x-vuekit07-thumbna
 QMimeData* thumbDragData(const ThumbDrag& drag, const QByteArray& nativeFilePath = {});
 // The thumbnail a drag carries; nothing when the data is not a thumbnail drag or is damaged.
 std::optional<ThumbDrag> readThumbDrag(const QMimeData& data);
+// The identity a control's drags carry: an address unique to that control while it lives.
+inline quint64 dragIdentityOf(const void* control) { return quint64(quintptr(control)); }
+// The thumbnail a drag carries when it comes from the control `identity`; nothing otherwise.
+std::optional<ThumbDrag> readOwnThumbDrag(const QMimeData* data, quint64 identity);
 
 } // namespace vk

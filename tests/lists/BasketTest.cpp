@@ -65,7 +65,7 @@ protected:
     }
     bool dropCell(int cell)
     {
-        const std::unique_ptr<QMimeData> data(thumbDragData({cell, parts().picThumbNail[size_t(cell)]->Tag()}));
+        const std::unique_ptr<QMimeData> data(thumbDragData({cell, parts().picThumbNail[size_t(cell)]->Tag(), dragIdentityOf(&parts())}));
         return drop(*data);
     }
     int played(int id) const { return int(fakes.sound.played.count(wave(id))); }
@@ -112,7 +112,9 @@ TEST_F(BasketTest, OnlyThumbnailsOfPicturesAreTaken)
     foreign.setUrls({QUrl::fromLocalFile(folder.filePath(QStringLiteral("pic0001.jpg")))});
     EXPECT_FALSE(drop(foreign)) << "a file from elsewhere is not a thumbnail";
     EXPECT_EQ(parts().picThumbBasket1->BackColor(), 0x00008000u) << "and does not turn the strip red";
-    const std::unique_ptr<QMimeData> emptyCell(thumbDragData({7, QString()}));
+    const std::unique_ptr<QMimeData> otherControls(thumbDragData({3, QStringLiteral("3"), 12345}));
+    EXPECT_FALSE(drop(*otherControls)) << "an index from another control's catalogue";
+    const std::unique_ptr<QMimeData> emptyCell(thumbDragData({7, QString(), dragIdentityOf(&parts())}));
     EXPECT_TRUE(drop(*emptyCell));
     EXPECT_EQ(basket().Count(), 0);
     EXPECT_TRUE(fakes.messageBox.calls.isEmpty());

@@ -138,7 +138,7 @@ TEST_F(BookmarksTest, BookmarkingAPictureAgainRenamesItsBookmark)
 
 TEST_F(BookmarksTest, AThumbnailDroppedBetweenTheCellsBookmarksTheSelectedCell)
 {
-    const std::unique_ptr<QMimeData> drag(thumbDragData({6, QStringLiteral("30")}));
+    const std::unique_ptr<QMimeData> drag(thumbDragData({6, QStringLiteral("30"), dragIdentityOf(&parts())}));
     const QPoint betweenCells(144, 20); // between cells 1 and 2 of the first row
     const QPoint onCell1(50, 50);
     EXPECT_FALSE(dropOnGrid(*drag, onCell1)) << "a cell takes no drop";

@@ -374,21 +374,29 @@ TEST_F(ThumbCells, ALeftPressTurnsTheBasketGreenAndMovingDragsTheCell)
     ASSERT_TRUE(dragged);
     EXPECT_EQ(dragged->cell, 9);
     EXPECT_EQ(dragged->tag, QStringLiteral("9"));
+    EXPECT_EQ(dragged->control, dragIdentityOf(&parts()));
+    // Other applications get the picture's file, and the pointer carries the thumbnail.
+    EXPECT_EQ(fakes.drag.drags[0].urls,
+              QList<QUrl>{QUrl::fromLocalFile(folder.filePath(QStringLiteral("pic0009.jpg")))});
+    EXPECT_FALSE(fakes.drag.drags[0].pictureSize.isEmpty());
 }
 
 TEST(ThumbDrag, PayloadsRoundTripAndDamagedOnesAreRefused)
 {
-    const std::unique_ptr<QMimeData> good(thumbDragData({12, QStringLiteral("37")}));
+    const std::unique_ptr<QMimeData> good(thumbDragData({12, QStringLiteral("37"), 777}));
     const std::optional<ThumbDrag> read = readThumbDrag(*good);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->cell, 12);
     EXPECT_EQ(read->tag, QStringLiteral("37"));
-    const std::unique_ptr<QMimeData> empty(thumbDragData({3, QString()}));
+    EXPECT_TRUE(readOwnThumbDrag(good.get(), 777));
+    EXPECT_FALSE(readOwnThumbDrag(good.get(), 778)) << "another control's index means nothing here";
+    EXPECT_FALSE(readOwnThumbDrag(nullptr, 777));
+    const std::unique_ptr<QMimeData> empty(thumbDragData({3, QString(), 1}));
     ASSERT_TRUE(readThumbDrag(*empty));
     EXPECT_TRUE(readThumbDrag(*empty)->tag.isEmpty()) << "an empty cell drags an empty tag";
 
-    for (const QByteArray& bad : {QByteArray(), QByteArray("12"), QByteArray("x\n3"), QByteArray("0\n3"),
-                                  QByteArray("1\n2\n3")}) {
+    for (const QByteArray& bad : {QByteArray(), QByteArray("12"), QByteArray("12\n37"), QByteArray("x\n3\n1"),
+                                  QByteArray("0\n3\n1"), QByteArray("1\n2\nx"), QByteArray("1\n2\n3\n4")}) {
         QMimeData data;
         data.setData(QLatin1String(ThumbDragMimeType), bad);
         EXPECT_FALSE(readThumbDrag(data)) << bad.constData();
