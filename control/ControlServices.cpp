@@ -5,6 +5,8 @@
 #include "platform/QtFileDialog.h"
 #include "platform/QtServices.h"
 
+#include <type_traits>
+
 namespace vk {
 
 // Only the services a caller left empty are made.
@@ -31,96 +33,85 @@ Interface* chosen(Interface* given, std::unique_ptr<QtType>& own)
     return own.get();
 }
 
-// The modal services run a nested event loop, in which anything may happen to the control.
-class WatchedMessageBox final : public MessageBoxService {
+// The modal services run a nested event loop, in which anything may happen to the control:
+// each call through a watched service ends with ControlDestroyed when the control is gone.
+template <typename Interface> class Watched : public Interface {
 public:
-    WatchedMessageBox(const QObject& control, MessageBoxService& inner) : m_control(control), m_inner(inner) {}
+    Watched(const QObject& control, Interface& inner) : m_control(control), m_inner(inner) {}
+
+protected:
+    template <typename Call> auto watch(Call&& call)
+    {
+        // On the stack: the watched service goes with the control it watches.
+        const LifetimeGuard guard(m_control);
+        if constexpr (std::is_void_v<decltype(call(m_inner))>) {
+            call(m_inner);
+            guard.check();
+        } else {
+            auto answer = call(m_inner);
+            guard.check();
+            return answer;
+        }
+    }
+
+private:
+    const QObject& m_control;
+    Interface& m_inner;
+};
+
+class WatchedMessageBox final : public Watched<MessageBoxService> {
+public:
+    using Watched::Watched;
     int show(const QString& prompt, int style, const QString& title) override
     {
-        const LifetimeGuard guard(m_control);
-        const int answer = m_inner.show(prompt, style, title);
-        guard.check();
-        return answer;
+        return watch([&](MessageBoxService& s) { return s.show(prompt, style, title); });
     }
-
-private:
-    const QObject& m_control;
-    MessageBoxService& m_inner;
 };
 
-class WatchedInputBox final : public InputBoxService {
+class WatchedInputBox final : public Watched<InputBoxService> {
 public:
-    WatchedInputBox(const QObject& control, InputBoxService& inner) : m_control(control), m_inner(inner) {}
+    using Watched::Watched;
     QString ask(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        const LifetimeGuard guard(m_control);
-        QString answer = m_inner.ask(prompt, title, defaultText);
-        guard.check();
-        return answer;
+        return watch([&](InputBoxService& s) { return s.ask(prompt, title, defaultText); });
     }
-
-private:
-    const QObject& m_control;
-    InputBoxService& m_inner;
 };
 
-class WatchedPopupMenu final : public PopupMenuService {
+class WatchedPopupMenu final : public Watched<PopupMenuService> {
 public:
-    WatchedPopupMenu(const QObject& control, PopupMenuService& inner) : m_control(control), m_inner(inner) {}
+    using Watched::Watched;
     void popup(MenuEntry& menu) override
     {
-        const LifetimeGuard guard(m_control);
-        m_inner.popup(menu);
-        guard.check();
+        watch([&](PopupMenuService& s) { s.popup(menu); });
     }
-
-private:
-    const QObject& m_control;
-    PopupMenuService& m_inner;
 };
 
-class WatchedDrag final : public DragService {
+class WatchedDrag final : public Watched<DragService> {
 public:
-    WatchedDrag(const QObject& control, DragService& inner) : m_control(control), m_inner(inner) {}
+    using Watched::Watched;
     void startDrag(QWidget& source, QMimeData* data, const QImage& picture) override
     {
-        const LifetimeGuard guard(m_control);
-        m_inner.startDrag(source, data, picture);
-        guard.check();
+        watch([&](DragService& s) { s.startDrag(source, data, picture); });
     }
-
-private:
-    const QObject& m_control;
-    DragService& m_inner;
 };
 
-class WatchedFileDialog final : public FileDialogService {
+class WatchedFileDialog final : public Watched<FileDialogService> {
 public:
-    WatchedFileDialog(const QObject& control, FileDialogService& inner) : m_control(control), m_inner(inner) {}
+    using Watched::Watched;
     QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override
     {
-        const LifetimeGuard guard(m_control);
-        QString answer = m_inner.getSaveFileName(title, folder, filter);
-        guard.check();
-        return answer;
+        return watch([&](FileDialogService& s) { return s.getSaveFileName(title, folder, filter); });
     }
     QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override
     {
-        const LifetimeGuard guard(m_control);
-        QString answer = m_inner.getOpenFileName(title, folder, filter);
-        guard.check();
-        return answer;
+        return watch([&](FileDialogService& s) { return s.getOpenFileName(title, folder, filter); });
     }
-
-private:
-    const QObject& m_control;
-    FileDialogService& m_inner;
 };
 
 } // namespace
 
-struct ControlServices::Watched {
-    Watched(const QObject& control, const Services& s)
+struct ControlServices::WatchedServices {
+    WatchedServices(const QObject& control, const Services& s)
         : messageBox(control, *s.messageBox), inputBox(control, *s.inputBox), popupMenu(control, *s.popupMenu),
           drag(control, *s.drag), fileDialog(control, *s.fileDialog)
     {
@@ -145,7 +136,7 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_inUse.sound = chosen(given.sound, own.sound);
     m_inUse.drag = chosen(given.drag, own.drag);
     m_inUse.fileDialog = chosen(given.fileDialog, own.fileDialog);
-    m_watched = std::make_unique<Watched>(control, m_inUse);
+    m_watched = std::make_unique<WatchedServices>(control, m_inUse);
     m_messageBox = &m_watched->messageBox;
     m_inputBox = &m_watched->inputBox;
     m_popupMenu = &m_watched->popupMenu;

@@ -38,11 +38,11 @@ public:
 
 private:
     struct QtImplementations;
-    struct Watched;
+    struct WatchedServices;
 
     std::unique_ptr<QtImplementations> m_own;
     Services m_inUse;
-    std::unique_ptr<Watched> m_watched;
+    std::unique_ptr<WatchedServices> m_watched;
     MessageBoxService* m_messageBox = nullptr;
     InputBoxService* m_inputBox = nullptr;
     PopupMenuService* m_popupMenu = nullptr;
