@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "demo/Form1.h"
 #include "demo/Form2.h"
 
 #include "control/ctlThumbViewA.h"
@@ -6,15 +7,50 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 #ifndef VUEKIT07_SAMPLES_DIR
 #define VUEKIT07_SAMPLES_DIR "resources/samples"
 #endif
+
+namespace {
+
+// Quits a loop when the watched window is hidden, which closing it does.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : m_loop(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// Shows the host window over the prototype and returns once the user closed it.
+void runHostModally(QSettings& settings, const QString& folder)
+{
+    Form2 host(settings);
+    host.setWindowModality(Qt::ApplicationModal);
+    host.resize(1280, 900);
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    host.installEventFilter(&watcher);
+    host.show();
+    host.showFolder(folder);
+    loop.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,8 +70,11 @@ int main(int argc, char** argv)
                                   QStringLiteral("file.png"));
     QCommandLineOption settingsFile(QStringLiteral("settings"), QStringLiteral("Settings file of the demo host."),
                                     QStringLiteral("file"));
+    QCommandLineOption prototype(QStringLiteral("prototype"),
+                                 QStringLiteral("Open the prototype window, maximised, instead of the host window."));
     parser.addOption(screenshot);
     parser.addOption(settingsFile);
+    parser.addOption(prototype);
     parser.process(app);
 
     const QString folder = parser.positionalArguments().value(0, QStringLiteral(VUEKIT07_SAMPLES_DIR));
@@ -44,15 +83,30 @@ int main(int argc, char** argv)
         : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/demo.ini");
     QSettings settings(settingsPath, QSettings::IniFormat);
 
-    Form2 window(settings);
-    window.resize(1280, 900);
-    window.show();
-    window.showFolder(QDir(folder).absolutePath());
+    const QString absoluteFolder = QDir(folder).absolutePath();
+    std::unique_ptr<QWidget> window;
+    if (parser.isSet(prototype)) {
+        auto form = std::make_unique<Form1>(absoluteFolder);
+        form->setBackgroundClickHandler([&settings, absoluteFolder] { runHostModally(settings, absoluteFolder); });
+        // A screenshot shows the whole window at its own size: the offscreen screen may be
+        // smaller than the window's parts reach.
+        if (parser.isSet(screenshot))
+            form->show();
+        else
+            form->showMaximized();
+        window = std::move(form);
+    } else {
+        auto form = std::make_unique<Form2>(settings);
+        form->resize(1280, 900);
+        form->show();
+        form->showFolder(absoluteFolder);
+        window = std::move(form);
+    }
 
     if (parser.isSet(screenshot)) {
         const QString target = parser.value(screenshot);
         QApplication::processEvents();
-        const bool saved = window.grab().save(target, "PNG");
+        const bool saved = window->grab().save(target, "PNG");
         std::fprintf(saved ? stdout : stderr, saved ? "wrote %s\n" : "could not write %s\n", qPrintable(target));
         return saved ? 0 : 1;
     }
