@@ -11,7 +11,7 @@ namespace vk {
 class ListView;
 
 // A list view kept in a text file: one line per item, its text and then one "^" and the
-// sub-item's text for each further column, each line ended by CR LF, in Windows-1252.
+// sub-item's text for each further column, each line ended by CR LF, in cp1252.
 
 // The most items a file holds, and the most lines a file may have to be read.
 constexpr int ListFileMaxItems = 32767;
