@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSettings>
 #include <QStandardPaths>
@@ -41,12 +42,11 @@ void runHostModally(QSettings& settings, const QString& folder)
 {
     Form2 host(settings);
     host.setWindowModality(Qt::ApplicationModal);
-    host.resize(1280, 900);
     QEventLoop loop;
     HideWatcher watcher(loop);
     host.installEventFilter(&watcher);
-    host.show();
-    host.showFolder(folder);
+    host.showMaximized();
+    host.Form_Load(folder);
     loop.exec();
 }
 
@@ -97,15 +97,23 @@ int main(int argc, char** argv)
         window = std::move(form);
     } else {
         auto form = std::make_unique<Form2>(settings);
-        form->resize(1280, 900);
-        form->show();
-        form->showFolder(absoluteFolder);
+        if (parser.isSet(screenshot))
+            form->show();
+        else
+            form->showMaximized();
+        // Loaded once shown: the control makes its thumbnail cells when it is first shown, and a
+        // scan before that would leave the first page unpainted.
+        form->Form_Load(absoluteFolder);
         window = std::move(form);
     }
 
     if (parser.isSet(screenshot)) {
         const QString target = parser.value(screenshot);
-        QApplication::processEvents();
+        // Thumbnails are decoded on worker threads and painted as they arrive: give them a moment.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1500)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         const bool saved = window->grab().save(target, "PNG");
         std::fprintf(saved ? stdout : stderr, saved ? "wrote %s\n" : "could not write %s\n", qPrintable(target));
         return saved ? 0 : 1;
