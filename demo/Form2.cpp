@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
@@ -320,17 +321,20 @@ void Form2::beginDrag()
     m_dragOutline->raise();
     m_dragStart = QCursor::pos();
     m_dragOutlineStart = m_control->pos();
-    qApp->installEventFilter(this);
+    if (!m_dragging)
+        qApp->installEventFilter(this);
+    m_dragging = true;
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_dragOutline && m_dragOutline->isVisible()) {
+    if (m_dragging) {
         if (event->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(event);
             m_dragOutline->move(m_dragOutlineStart + (move->globalPosition().toPoint() - m_dragStart));
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_dragOutline->hide();
+            m_dragging = false;
             qApp->removeEventFilter(this);
         }
     }

@@ -75,6 +75,7 @@ private:
     QListWidget* m_list3 = nullptr;
     QPushButton* m_commands[5] = {};
     QRubberBand* m_dragOutline = nullptr;
+    bool m_dragging = false;
     QPoint m_dragStart;
     QPoint m_dragOutlineStart;
 };

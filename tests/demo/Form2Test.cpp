@@ -17,7 +17,9 @@
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ScopedClass.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -361,6 +363,47 @@ TEST_F(Form2Test, GetFileATellsThereIsNoPictureUnlessEntryOneHasOne)
     form().Command(3)->click();
     form().Command(1)->click();
     EXPECT_EQ(demoBox.calls.size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolderListTest, AVeryLargeFolderListsTheFirstFoldersAndSaysMoreAreLeftOut)
+{
+    PictureFolder folder;
+    QDir root(folder.path());
+    for (int i = 0; i <= FolderList::MaxSubfolders; ++i)
+        ASSERT_TRUE(root.mkdir(QStringLiteral("d%1").arg(i, 5, 10, QLatin1Char('0'))));
+    FolderList list;
+    int changes = 0;
+    QObject::connect(&list, &FolderList::Change, [&] { ++changes; });
+    list.setPath(folder.path());
+    list.setPath(folder.path() + QStringLiteral("/")); // the same folder: no change
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(list.count(), list.pathEntryCount() + FolderList::MaxSubfolders + 1);
+    EXPECT_TRUE(list.entryPath(list.count() - 1).isEmpty()) << "the last entry is the note, leading nowhere";
+    EXPECT_EQ(QFileInfo(list.entryPath(list.pathEntryCount())).fileName(), QStringLiteral("d00000"));
+}
+
+TEST_F(Form2Test, ALeftMouseDownOnTheControlDragsItsOutlineUntilTheButtonIsReleased)
+{
+    short button = 2, shift = 0;
+    float x = 0, y = 0;
+    emit control().MouseDown(button, shift, x, y);
+    EXPECT_FALSE(form().findChild<QWidget*>(QStringLiteral("DragOutline"))) << "only the left button drags";
+
+    button = 1;
+    emit control().MouseDown(button, shift, x, y);
+    auto* outline = form().findChild<QWidget*>(QStringLiteral("DragOutline"));
+    ASSERT_TRUE(outline);
+    EXPECT_TRUE(outline->isVisibleTo(&form()));
+    EXPECT_EQ(outline->geometry(), control().geometry());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&control(), &release);
+    EXPECT_FALSE(outline->isVisibleTo(&form()));
+    EXPECT_EQ(control().geometry(), vk::twipsToPixels(3240, 0, 12255, 10335)) << "nothing takes the drop";
 }
 
 } // namespace
