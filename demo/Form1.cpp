@@ -23,6 +23,7 @@ namespace {
 // Left edges of the thumbnail columns, the same for both rows (twips).
 constexpr std::array<int, Form1::ThumbsPerRow> ThumbLefts = {120, 2280, 4440, 6600, 8760, 10920, 13080};
 constexpr int TopRowTop = 120;
+constexpr quint32 WindowColour = 0x80000005; // the system window colour
 constexpr int BottomRowTop = 9120;
 constexpr int ThumbWidth = 2055;
 constexpr int FirstThumbWidth = 1935;
@@ -59,11 +60,14 @@ Form1::Form1(QString startFolder, vk::MessageBoxService* messages, QWidget* pare
         const int column = k % ThumbsPerRow;
         box->Move(ThumbLefts[size_t(column)], k < ThumbsPerRow ? TopRowTop : BottomRowTop,
                   k == 0 ? FirstThumbWidth : ThumbWidth, ThumbHeight);
+        // In the window colour, so an empty box still shows where a picture will go.
+        box->setBackColor(WindowColour);
         m_thumbs[size_t(k)] = box;
     }
     m_picture1 = new vk::PictureBox(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->Move(3240, 2160, 6495, 6015);
+    m_picture1->setBackColor(WindowColour);
 
     // The controls stand in a column on the right, between the two rows of thumbnails.
     m_text1 = new vk::TextBox(this);
