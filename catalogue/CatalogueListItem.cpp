@@ -1,14 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueListItem.h"
 
-#include "platform/Automation.h"
+#include "control/ControlState.h"
 #include "platform/ListItems.h"
 
 namespace vk {
 
-QString catalogueKey(qint32 index) { return QLatin1String("KEY") + QString::number(index); }
+namespace {
+const QLatin1String CatalogueKeyPrefix("KEY");
+}
 
-qint32 catalogueIndexFromKey(const QString& key) { return toLong(key.mid(3)); }
+QString catalogueKey(qint32 index) { return CatalogueKeyPrefix + QString::number(index); }
+
+std::optional<qint32> catalogueIndexFromKey(const QString& key)
+{
+    bool ok = false;
+    const qint32 index = key.startsWith(CatalogueKeyPrefix) ? key.mid(CatalogueKeyPrefix.size()).toInt(&ok) : 0;
+    return ok ? std::optional<qint32>(index) : std::nullopt;
+}
+
+FilePtr catalogueEntry(const ControlState& state, qint32 index)
+{
+    const auto& catalogue = state.PicArray;
+    if (!catalogue || index < 1 || index >= catalogue->size())
+        return {};
+    return catalogue->at(index);
+}
+
+FilePtr catalogueEntry(const ControlState& state, const QString& index)
+{
+    bool ok = false;
+    const qint32 number = index.toInt(&ok);
+    return ok ? catalogueEntry(state, number) : FilePtr();
+}
 
 ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index)
 {
@@ -23,7 +47,7 @@ ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index)
     item->setSubItemDate(3, accessed);
     item->setSubItemKilobytes(4, size);
     item->setSubItem(5, file.Type());
-    item->setSubItemNumber(6, index);
+    item->setSubItemNumber(CatalogueTagColumn, index);
     return item;
 }
 

@@ -13,15 +13,12 @@
 #include "platform/AutomationError.h"
 #include "platform/KeyCodes.h"
 #include "thumbs/ThumbGrid.h"
+#include "thumbs/basResSoundA.h"
 
 #include <QTimer>
 #include <limits>
 
 namespace vk {
-
-namespace {
-constexpr qint32 NavigatorSound = 106;
-} // namespace
 
 PageNavigator::PageNavigator(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,
                              SharedOperations& operations)
@@ -99,7 +96,7 @@ void PageNavigator::NavigatorClick(qint16 index)
     }
     m_parts.txtGoToPage->setText(QString::number(s.CurrentPage));
     if (s.Sounds)
-        m_operations.PlayResSound(NavigatorSound);
+        m_operations.PlayResSound(PageTurnSound);
 }
 
 void PageNavigator::ControlKeyDown(short& keyCode, short& shift)

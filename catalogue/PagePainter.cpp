@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PagePainter.h"
 
+#include "catalogue/CatalogueListItem.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlLifetime.h"
 #include "control/ControlState.h"
 #include "platform/PictureDecodePool.h"
 #include "thumbs/ThumbGrid.h"
+
+#include <limits>
 
 namespace vk {
 
@@ -54,9 +57,9 @@ void PagePainter::PaintCells()
     QList<int> cellOfRequest;
     for (int k = 1; k <= ThumbsPerPage; ++k) {
         const qint64 index = qint64(s.FirstThumb) + k - 1;
-        if (!s.PicArray || index < 0 || index >= s.PicArray->size() || !s.PicArray->at(index))
+        const FilePtr file = index > std::numeric_limits<qint32>::max() ? FilePtr() : catalogueEntry(s, qint32(index));
+        if (!file)
             break;
-        const FilePtr& file = s.PicArray->at(index);
         files.append(file);
         if (PictureBox* cell = p.picThumbNail[size_t(k)]) {
             requests.append({file->Path(), cell->surfacePixels(), file});

@@ -16,7 +16,6 @@ namespace {
 constexpr quint32 DarkGrey = 0x00404040;
 constexpr quint32 LightGrey = 0x00C0C0C0;
 constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 Green = 0x00008000;
 constexpr quint32 WindowColour = 0x80000005;
 
 template <typename Part> Part* named(Part* part, const QString& name)
@@ -101,7 +100,7 @@ ConstituentParts::ConstituentParts(QWidget* control)
     QWidget::setTabOrder(cmdPageNavigator[0], txtGoToPage);
     QWidget::setTabOrder(txtGoToPage, cmdPageNavigator[1]);
 
-    picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, Green,
+    picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, BasketStripGreen,
                                  Visibility::Hidden);
     imgBasketIcon = named(new QLabel(picThumbBasket1), QStringLiteral("imgBasketIcon"));
     imgBasketIcon->setGeometry(twipsToPixels(0, 0, 735, 615));

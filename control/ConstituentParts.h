@@ -107,6 +107,10 @@ private:
     void createMenus(QObject* owner);
 };
 
+// The basket strip's back colours: green at rest, red while a drag passes over it.
+inline constexpr quint32 BasketStripGreen = 0x00008000;
+inline constexpr quint32 BasketStripRed = 0x000000FF;
+
 // The fixed text of status panel 2 until the slide show reports its seconds there.
 inline constexpr const char* SlideShowPanelText = "Slide show: off";
 

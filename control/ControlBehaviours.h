@@ -50,20 +50,15 @@ public:
 
     FolderScanner& scanner() { return *m_scanner; }
     PageNavigator& navigator() { return *m_navigator; }
-    PagePainter& painter() { return *m_painter; }
-    TabPages& tabs() { return *m_tabs; }
     Basket& basket() { return *m_basket; }
     Bookmarks& bookmarks() { return *m_bookmarks; }
     BookmarkFile& bookmarkFile() { return *m_bookmarkFile; }
     UserMenu& userMenu() { return *m_userMenu; }
     BalloonToolTip& toolTip() { return *m_toolTip; }
     StartupLayout& layout() { return *m_layout; }
-    ThumbCells& cells() { return *m_cells; }
     Magnifier& magnifier() { return *m_magnifier; }
     SlideShow& slideShow() { return *m_slideShow; }
     Sounds& sounds() { return *m_sounds; }
-    ListViews& lists() { return *m_lists; }
-    ContextMenus& menus() { return *m_menus; }
 
     void ShowPage(qint32& page) override;
     void UpdateStatusLine() override;

@@ -137,11 +137,6 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_inUse.drag = chosen(given.drag, own.drag);
     m_inUse.fileDialog = chosen(given.fileDialog, own.fileDialog);
     m_watched = std::make_unique<WatchedServices>(control, m_inUse);
-    m_messageBox = &m_watched->messageBox;
-    m_inputBox = &m_watched->inputBox;
-    m_popupMenu = &m_watched->popupMenu;
-    m_drag = &m_watched->drag;
-    m_fileDialog = &m_watched->fileDialog;
 
     // At least two threads, so that one slow picture never holds up the whole page.
     m_workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());
@@ -149,5 +144,11 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
 }
 
 ControlServices::~ControlServices() = default;
+
+MessageBoxService& ControlServices::messageBox() { return m_watched->messageBox; }
+InputBoxService& ControlServices::inputBox() { return m_watched->inputBox; }
+PopupMenuService& ControlServices::popupMenu() { return m_watched->popupMenu; }
+DragService& ControlServices::drag() { return m_watched->drag; }
+FileDialogService& ControlServices::fileDialog() { return m_watched->fileDialog; }
 
 } // namespace vk

@@ -23,15 +23,15 @@ public:
     ControlServices(const ControlServices&) = delete;
     ControlServices& operator=(const ControlServices&) = delete;
 
-    MessageBoxService& messageBox() { return *m_messageBox; }
-    InputBoxService& inputBox() { return *m_inputBox; }
-    PopupMenuService& popupMenu() { return *m_popupMenu; }
+    MessageBoxService& messageBox();
+    InputBoxService& inputBox();
+    PopupMenuService& popupMenu();
     PointerService& pointer() { return *m_inUse.pointer; }
     KeySender& keySender() { return *m_inUse.keySender; }
     ShellService& shell() { return *m_inUse.shell; }
     SoundService& sound() { return *m_inUse.sound; }
-    DragService& drag() { return *m_drag; }
-    FileDialogService& fileDialog() { return *m_fileDialog; }
+    DragService& drag();
+    FileDialogService& fileDialog();
 
     QThreadPool& workers() { return m_workers; }
     PictureDecodePool& decodePool() { return *m_decodePool; }
@@ -43,11 +43,6 @@ private:
     std::unique_ptr<QtImplementations> m_own;
     Services m_inUse;
     std::unique_ptr<WatchedServices> m_watched;
-    MessageBoxService* m_messageBox = nullptr;
-    InputBoxService* m_inputBox = nullptr;
-    PopupMenuService* m_popupMenu = nullptr;
-    DragService* m_drag = nullptr;
-    FileDialogService* m_fileDialog = nullptr;
     QThreadPool m_workers;
     std::unique_ptr<PictureDecodePool> m_decodePool; // finishes its decodes before the threads go
 };

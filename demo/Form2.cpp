@@ -61,11 +61,7 @@ vk::PictureBox* makePictureBox(QWidget* parent, const char* name, quint32 colour
 void paintFilling(vk::PictureBox* box, const vk::Picture& picture)
 {
     box->Cls();
-    if (picture.isNull())
-        return;
-    const QImage image = picture.render(box->surfacePixels());
-    if (!image.isNull())
-        box->PaintPicture(image, 0, 0, box->ScaleWidth(), box->ScaleHeight());
+    box->PaintStretched(picture);
 }
 
 } // namespace
@@ -275,10 +271,8 @@ void Form2::Command1_Click()
     }
 }
 
-void Form2::showListItems(const char* which)
+void Form2::showListItems(const vk::ListView* view)
 {
-    const bool basket = qstrcmp(which, "basket") == 0;
-    vk::ListView* view = basket ? m_control->BasketListviewObject() : m_control->BookmarksListviewObject();
     if (!view)
         return;
     const vk::ListItems& items = view->listItems();
@@ -289,8 +283,8 @@ void Form2::showListItems(const char* which)
     }
 }
 
-void Form2::Command2_Click() { showListItems("basket"); }
-void Form2::Command5_Click() { showListItems("bookmarks"); }
+void Form2::Command2_Click() { showListItems(m_control->BasketListviewObject()); }
+void Form2::Command5_Click() { showListItems(m_control->BookmarksListviewObject()); }
 
 void Form2::Command4_Click()
 {

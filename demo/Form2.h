@@ -14,6 +14,7 @@ class QPushButton;
 class QRubberBand;
 class QSettings;
 namespace vk {
+class ListView;
 class PictureBox;
 }
 
@@ -53,7 +54,7 @@ private:
     void connectEvents();
     void setControlPath(const QString& folder);
     void showError(const QString& what, const QString& description);
-    void showListItems(const char* which);
+    void showListItems(const vk::ListView* view);
     void beginDrag();
 
     void Command1_Click();

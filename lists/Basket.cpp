@@ -8,19 +8,13 @@
 #include "control/HostEvents.h"
 #include "control/SharedOperations.h"
 #include "platform/Services.h"
+#include "thumbs/basResSoundA.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
-
 #include <QPixmap>
 
 namespace vk {
-
-namespace {
-constexpr quint32 DragOverRed = 0x000000FF;
-constexpr qint32 AddedSound = 102;
-constexpr qint32 RemovedSound = 103;
-} // namespace
 
 Basket::Basket(ControlState& state, ConstituentParts& parts, HostEvents& events, MessageBoxService& messageBox,
                SharedOperations& operations)
@@ -34,7 +28,7 @@ Basket::Basket(ControlState& state, ConstituentParts& parts, HostEvents& events,
                 // control's catalogue); each notice of one turns the strip red.
                 accept = state == PictureBox::DragLeave || readOwnThumbDrag(data, dragIdentityOf(&m_parts));
                 if (accept)
-                    m_parts.picThumbBasket1->setBackColor(DragOverRed);
+                    m_parts.picThumbBasket1->setBackColor(BasketStripRed);
             }));
     connect(strip, &PictureBox::DragDrop, this, partHandler([this](const QMimeData* data, float, float) {
                 if (const std::optional<ThumbDrag> drag = readOwnThumbDrag(data, dragIdentityOf(&m_parts)))
@@ -60,14 +54,11 @@ void Basket::showBasketTab() { m_parts.tabContainer->setTab(TabPage::Basket); }
 
 void Basket::AddToBasket(const ThumbDrag& drag)
 {
-    if (drag.tag.isEmpty())
+    // An empty cell names no picture.
+    FilePtr file = catalogueEntry(m_state, drag.tag);
+    if (!file)
         return;
-    bool numeric = false;
-    const qint32 index = drag.tag.toInt(&numeric);
-    const auto& catalogue = m_state.PicArray;
-    if (!numeric || !catalogue || index < 1 || index >= catalogue->size() || !catalogue->at(index))
-        return;
-    FilePtr file = catalogue->at(index);
+    const qint32 index = drag.tag.toInt();
     ListItems& items = m_parts.lvBasketListView->listItems();
     // The catalogue index alone decides: a picture is in the basket at most once.
     if (items.find(catalogueKey(index))) {
@@ -77,7 +68,7 @@ void Basket::AddToBasket(const ThumbDrag& drag)
     addCatalogueListItem(items, *file, index);
     m_events.AddToBasket(file);
     if (m_state.Sounds)
-        m_operations.PlayResSound(AddedSound);
+        m_operations.PlayResSound(BasketAddedSound);
     RefreshBasketIcon();
 }
 

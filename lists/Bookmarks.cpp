@@ -9,18 +9,11 @@
 #include "control/SharedOperations.h"
 #include "platform/Services.h"
 #include "thumbs/ThumbDrag.h"
+#include "thumbs/basResSoundA.h"
 
 #include <QMimeData>
 
 namespace vk {
-
-namespace {
-constexpr int PageColumn = 1;
-constexpr int ThumbnailColumn = 2;
-constexpr int TagColumn = 3;
-constexpr qint32 BookmarkAddedSound = 105;
-constexpr qint32 BookmarkRemovedSound = 103;
-} // namespace
 
 Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& events, InputBoxService& inputBox,
                      MessageBoxService& messageBox, SharedOperations& operations)
@@ -78,9 +71,9 @@ void Bookmarks::AddBookmark()
     ListItem* existing = items.find(key);
     ListItem* item = existing ? existing : items.Add(key, name);
     item->setText(name);
-    item->setSubItem(PageColumn, QString::number(s.CurrentPage));
-    item->setSubItem(ThumbnailColumn, QString::number(s.SelectedCell));
-    item->setSubItem(TagColumn, QString::number(s.SelectedTag));
+    item->setSubItem(BookmarkColumn::Page, QString::number(s.CurrentPage));
+    item->setSubItem(BookmarkColumn::Thumbnail, QString::number(s.SelectedCell));
+    item->setSubItem(BookmarkColumn::Tag, QString::number(s.SelectedTag));
     if (!existing)
         m_events.AddToBookmarks(s.CurrentFile);
     ShowBookmarkFrames();
@@ -94,7 +87,7 @@ void Bookmarks::RemoveBookmark()
         list->update();
         m_events.RemoveFromBookmarks(m_state.BookmarkListFile);
         if (m_state.Sounds)
-            m_operations.PlayResSound(BookmarkRemovedSound);
+            m_operations.PlayResSound(RemovedSound);
     }
     m_parts.lvBookmarkPreview->Cls();
     ShowBookmarkFrames();
@@ -124,8 +117,8 @@ void Bookmarks::ShowBookmarkFrames()
         const ListItem* item = items.Item(i);
         bool pageOk = false;
         bool cellOk = false;
-        const int page = item->SubItems(PageColumn).trimmed().toInt(&pageOk);
-        const int cell = item->SubItems(ThumbnailColumn).trimmed().toInt(&cellOk);
+        const int page = item->SubItems(BookmarkColumn::Page).trimmed().toInt(&pageOk);
+        const int cell = item->SubItems(BookmarkColumn::Thumbnail).trimmed().toInt(&cellOk);
         if (!pageOk || !cellOk || page != m_state.CurrentPage || cell < 1 || cell > ThumbsPerPage)
             continue;
         if (Shape* frame = m_parts.picBorder[size_t(cell)])

@@ -14,6 +14,11 @@ class SharedOperations;
 struct ConstituentParts;
 struct ControlState;
 
+// The Bookmarks list's columns after the name: the page, the cell on it, the catalogue index.
+namespace BookmarkColumn {
+enum : int { Page = 1, Thumbnail = 2, Tag = 3 };
+}
+
 // The bookmarks: named references to a page and a cell, listed and framed on the grid.
 class Bookmarks : public QObject {
     Q_OBJECT

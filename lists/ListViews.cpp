@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "lists/ListViews.h"
 
+#include "catalogue/CatalogueListItem.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlLifetime.h"
 #include "control/ControlServices.h"
 #include "control/ControlState.h"
 #include "control/SharedOperations.h"
+#include "lists/Bookmarks.h"
 #include "menus/basShellA.h"
 #include "platform/Automation.h"
 #include "platform/InputTranslation.h"
@@ -15,16 +17,10 @@
 namespace vk {
 
 namespace {
-// The catalogue lists keep the index in their seventh column, the bookmarks in their fourth.
-constexpr int CatalogueTagColumn = 6;
-constexpr int BookmarkTagColumn = 3;
-constexpr int BookmarkPageColumn = 1;
-constexpr int BookmarkCellColumn = 2;
 // SortKeyState holds, per list, the column sorted last and then the column clicked.
 constexpr size_t BasketPair = 0;
 constexpr size_t BookmarksPair = 2;
 constexpr size_t FilesPair = 4;
-const QLatin1String CatalogueKeyPrefix("KEY");
 } // namespace
 
 ListViews::ListViews(ControlState& state, ConstituentParts& parts, ControlServices& services,
@@ -49,7 +45,7 @@ ListViews::List ListViews::list(Which which) const
         break;
     }
     return {p.lvBookMarksListview, p.lvBookmarkPreview, &ControlState::BookmarkListFile, BookmarksPair, p.mnuBookmarks,
-            BookmarkTagColumn};
+            BookmarkColumn::Tag};
 }
 
 void ListViews::connectList(Which which)
@@ -82,36 +78,25 @@ void ListViews::ColumnClick(Which which, int headerIndex)
 
 std::optional<qint32> ListViews::catalogueIndexOf(const ListItem& item, int tagColumn) const
 {
-    bool ok = false;
-    if (item.Key().startsWith(CatalogueKeyPrefix)) {
-        const qint32 index = item.Key().mid(CatalogueKeyPrefix.size()).toInt(&ok);
-        if (ok)
-            return index;
-    }
+    if (const std::optional<qint32> index = catalogueIndexFromKey(item.Key()))
+        return index;
     // A key that names no picture (a bookmark read from a file is keyed by its line): the
     // item's Tag column still does.
+    bool ok = false;
     const qint32 index = item.SubItems(tagColumn).trimmed().toInt(&ok);
-    if (ok)
-        return index;
-    return std::nullopt;
+    return ok ? std::optional<qint32>(index) : std::nullopt;
 }
 
 void ListViews::ItemClick(Which which, const ListItem& item)
 {
     const List l = list(which);
     const std::optional<qint32> index = catalogueIndexOf(item, l.tagColumn);
-    const auto& catalogue = m_state.PicArray;
-    if (!index || !catalogue || *index < 1 || *index >= catalogue->size() || !catalogue->at(*index))
+    const FilePtr file = index ? catalogueEntry(m_state, *index) : FilePtr();
+    if (!file)
         return;
-    const FilePtr file = catalogue->at(*index);
     m_state.*l.chosen = file;
-    // Decoded at the box's own size: a large photo is never decoded whole to be shrunk.
-    const QImage picture = Picture::tryLoad(*file).render(l.preview->surfacePixels());
-    if (picture.isNull()) {
+    if (!l.preview->PaintStretched(Picture::tryLoad(*file)))
         l.preview->Cls();
-        return;
-    }
-    l.preview->PaintPicture(picture, 0, 0, l.preview->ScaleWidth(), l.preview->ScaleHeight());
 }
 
 void ListViews::MouseDown(Which which, short button)
@@ -139,8 +124,8 @@ void ListViews::followSelectedBookmark()
     const ListItem* item = m_parts.lvBookMarksListview->SelectedItem();
     if (!item)
         return;
-    qint32 page = roundToLong(Val(item->SubItems(BookmarkPageColumn)));
-    const qint32 cell = roundToLong(Val(item->SubItems(BookmarkCellColumn)));
+    qint32 page = roundToLong(Val(item->SubItems(BookmarkColumn::Page)));
+    const qint32 cell = roundToLong(Val(item->SubItems(BookmarkColumn::Thumbnail)));
     m_operations.GoToThumbNail(page, cell);
 }
 

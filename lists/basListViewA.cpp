@@ -3,6 +3,7 @@
 
 #include "common/Cp1252.h"
 #include "platform/ListView.h"
+#include "platform/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,7 @@ QByteArray ReadListFile(const QString& path)
         throw AutomationError(AutomationError::BadFileName, QStringLiteral("Cannot read a file without a name"));
     // Non-blocking, so opening a FIFO returns at once instead of waiting for a writer.
     Descriptor file;
-    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    file.fd = ::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
         const int error = errno;
         throw readError(numberForErrno(error), path, qt_error_string(error));

@@ -8,7 +8,6 @@ enum KeyCode : short {
     KeyCodeBackspace = 8,
     KeyCodeTab = 9,
     KeyCodeEnter = 13,
-    KeyCodeCtrl = 17,
     KeyCodeSpace = 32,
     KeyCodePageUp = 33,
     KeyCodePageDown = 34,

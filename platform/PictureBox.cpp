@@ -2,6 +2,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/InputTranslation.h"
+#include "platform/Picture.h"
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
@@ -81,6 +82,15 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, in
     m_surface.setDevicePixelRatio(ratio);
     update(QRectF(target.x() / ratio, target.y() / ratio, target.width() / ratio, target.height() / ratio)
                .toAlignedRect());
+}
+
+bool PictureBox::PaintStretched(const Picture& picture)
+{
+    const QImage image = picture.render(surfacePixels());
+    if (image.isNull())
+        return false;
+    PaintPicture(image, 0, 0, ScaleWidth(), ScaleHeight());
+    return true;
 }
 
 void PictureBox::setTabStop(bool tabStop)

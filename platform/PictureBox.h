@@ -12,6 +12,8 @@ class QMimeData;
 
 namespace vk {
 
+class Picture;
+
 // A drawing surface that keeps its drawing: drawing calls paint into an image of the
 // box's device pixels and painting the widget only copies that image to the screen, so
 // what was drawn survives hiding, covering and resizing.
@@ -34,6 +36,9 @@ public:
 
     // Draws the picture stretched to the rectangle (twips inside the box).
     void PaintPicture(const QImage& picture, int x, int y, int width, int height);
+    // Draws the picture stretched over the whole box, decoded at the box's device size (a large
+    // photo is never decoded whole to be shrunk). False, and nothing drawn, when it cannot be.
+    bool PaintStretched(const Picture& picture);
 
     QString Tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }

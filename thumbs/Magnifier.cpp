@@ -36,9 +36,7 @@ void Magnifier::ShowMagnifier()
     const PictureBox* area = m_parts.picThumbContainer1;
     magnifier->Move(0, 0, area->Width() - RightMargin, area->Height() - BottomMargin);
     magnifier->Cls();
-    const Picture picture = Picture::tryLoad(*m_state.CurrentFile);
-    const QImage image = picture.render(magnifier->surfacePixels());
-    magnifier->PaintPicture(image, 0, 0, magnifier->ScaleWidth(), magnifier->ScaleHeight());
+    magnifier->PaintStretched(Picture::tryLoad(*m_state.CurrentFile));
     magnifier->setVisible(true);
     magnifier->raise();
     magnifier->setFocus(Qt::OtherFocusReason);

@@ -12,15 +12,15 @@
 #include "platform/KeyCodes.h"
 #include "platform/Picture.h"
 #include "thumbs/ThumbDrag.h"
+#include "catalogue/CatalogueListItem.h"
 #include "thumbs/ThumbGrid.h"
+#include "thumbs/basResSoundA.h"
 
 #include <QApplication>
 
 namespace vk {
 
 namespace {
-constexpr qint32 FocusSound = 101;
-constexpr quint32 BasketGreen = 0x00008000;
 } // namespace
 
 ThumbCells::ThumbCells(ControlState& state, ConstituentParts& parts, HostEvents& events, ControlServices& services,
@@ -101,19 +101,14 @@ bool ThumbCells::isEmpty(int cell) const { return cellBox(cell)->Tag().isEmpty()
 void ThumbCells::CellGotFocus(int cell)
 {
     ControlState& s = m_state;
-    const QString tag = cellBox(cell)->Tag();
-    const qint32 index = tag.isEmpty() ? 0 : toLong(tag);
-    if (tag.isEmpty() || !s.PicArray || index < 1 || index >= s.PicArray->size()) {
-        s.CurrentFile = nullptr;
+    // An empty cell selects nothing and reports nothing.
+    s.CurrentFile = catalogueEntry(s, cellBox(cell)->Tag());
+    if (!s.CurrentFile)
         return;
-    }
-    s.CurrentFile = s.PicArray->at(index);
-    if (s.CurrentFile) {
-        // The picture reads only its header here; a host that draws it decodes it at its size.
-        Picture picture = Picture::tryLoad(*s.CurrentFile);
-        if (!picture.isNull())
-            m_events.SelectedThumbNailImage(picture);
-    }
+    // The picture reads only its header here; a host that draws it decodes it at its size.
+    Picture picture = Picture::tryLoad(*s.CurrentFile);
+    if (!picture.isNull())
+        m_events.SelectedThumbNailImage(picture);
     m_events.OnThumbNailGotGocus(s.CurrentFile);
     // Both events saw the previous selection; a handler may have moved the page meanwhile.
     const QString tagNow = cellBox(cell)->Tag();
@@ -216,7 +211,7 @@ void ThumbCells::CellMouseDown(int cell, short& button, short& shift, float& x, 
         m_dragStart = QPointF(x, y);
     }
     if (s.TabBasket)
-        m_parts.picThumbBasket1->setBackColor(BasketGreen);
+        m_parts.picThumbBasket1->setBackColor(BasketStripGreen);
     if (s.Zoom && button == RightButton && s.MagnifierOn)
         m_operations.ShowMagnifier();
     if (s.MenuThumbnail && !isEmpty(cell) && !s.MagnifierOn && button == RightButton)
@@ -247,10 +242,8 @@ void ThumbCells::startDragIfMoved(int cell, const QPointF& twips)
     m_dragCell = 0;
     PictureBox* box = cellBox(cell);
     const QString tag = box->Tag();
-    QByteArray file;
-    const qint32 index = tag.isEmpty() ? 0 : toLong(tag);
-    if (m_state.PicArray && index >= 1 && index < m_state.PicArray->size() && m_state.PicArray->at(index))
-        file = m_state.PicArray->at(index)->nativePath();
+    const FilePtr entry = catalogueEntry(m_state, tag);
+    const QByteArray file = entry ? entry->nativePath() : QByteArray();
     // The thumbnail itself rides under the pointer, at a size that leaves the grid in view.
     const QImage picture = box->surface().scaled(box->surface().size() * 2 / 3, Qt::KeepAspectRatio,
                                                  Qt::SmoothTransformation);
