@@ -99,6 +99,20 @@ public:
     virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
 };
 
+// How a control keeps the thumbnails it has made, so that a page seen before, here or by
+// another program of the desktop, paints without decoding its pictures again.
+struct ThumbnailSettings {
+    // The most the thumbnails kept in memory may take; 0 keeps none.
+    qint64 memoryCacheBytes = qint64(64) << 20;
+    // Whether the desktop's shared thumbnail store is read and written.
+    bool sharedStore = true;
+    // That store's folder; empty: "thumbnails" in the user's cache folder ($XDG_CACHE_HOME,
+    // or ~/.cache).
+    QString sharedStoreFolder;
+    // Whether the next and previous pages are decoded in the background while a page is shown.
+    bool lookAhead = true;
+};
+
 // One control's choice of services; an empty entry means the Qt implementation.
 struct Services {
     MessageBoxService* messageBox = nullptr;
@@ -110,6 +124,7 @@ struct Services {
     SoundService* sound = nullptr;
     DragService* drag = nullptr;
     FileDialogService* fileDialog = nullptr;
+    ThumbnailSettings thumbnails;
 };
 
 // The library's title, a build setting: the about box and untitled message boxes show it.

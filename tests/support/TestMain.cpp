@@ -19,7 +19,8 @@ void removePrivateTempRoot()
         fprintf(stderr, "could not remove the temporary folder %s\n", privateTempRoot.constData());
 }
 
-// Gives this run a temporary folder of its own under the system one and points TMPDIR at it,
+// Gives this run a temporary folder of its own under the system one and points TMPDIR (and the
+// cache folder) at it,
 // so QDir::tempPath(), QTemporaryDir and everything else the tests make in the temporary
 // folder land there. At exit the whole folder goes by its native bytes, so names that are not
 // UTF-8 and entries a test made read-only or unreadable go with it.
@@ -32,6 +33,8 @@ void usePrivateTempRoot(const char* program)
         qFatal("cannot make a temporary folder under %s", qPrintable(QDir::tempPath()));
     privateTempRoot = root;
     qputenv("TMPDIR", root);
+    // The user's cache (the desktop's thumbnail store among it) is out of reach as well.
+    qputenv("XDG_CACHE_HOME", root + "/cache");
     std::atexit(removePrivateTempRoot);
 }
 
