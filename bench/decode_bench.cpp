@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         timer.start();
         int decoded = 0;
         // The UI waits for the cells in order, as it draws them.
-        for (QFuture<QImage>& future : pool.start(requests))
+        for (QFuture<QImage>& future : pool.start(requests).futures)
             decoded += future.result().size() == CellSize ? 1 : 0;
         const double ms = elapsedMs(timer);
         return decoded == PageSize ? ms : -1.0;

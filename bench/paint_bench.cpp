@@ -182,7 +182,7 @@ int main(int argc, char** argv)
             QElapsedTimer timer;
             timer.start();
             int decoded = 0;
-            for (QFuture<QImage>& future : context.services.decodePool().start(requests))
+            for (QFuture<QImage>& future : context.services.decodePool().start(requests).futures)
                 decoded += future.result().isNull() ? 0 : 1;
             return decoded == requests.size() ? vk::bench::elapsedMs(timer) : -1.0;
         });

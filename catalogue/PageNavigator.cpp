@@ -51,12 +51,12 @@ void PageNavigator::ShowPage(qint32& page)
 void PageNavigator::SetPageRange(qint32 page)
 {
     const qint64 last = qint64(page) * ThumbsPerPage;
-    const qint64 first = last - ThumbsPerPage;
+    const qint64 first = firstThumbOfPage(page);
     if (last > std::numeric_limits<qint32>::max() || first < std::numeric_limits<qint32>::min())
         throw AutomationError::overflow();
     ControlState& s = m_state;
     s.LastThumb = qint32(last);
-    s.FirstThumb = first == 0 ? 1 : qint32(first);
+    s.FirstThumb = qint32(first);
     s.CurrentPage = page;
 }
 

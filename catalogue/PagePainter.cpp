@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PagePainter.h"
 
-#include "catalogue/CatalogueListItem.h"
+#include "catalogue/PageRequests.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlLifetime.h"
 #include "control/ControlState.h"
 #include "platform/PictureDecodePool.h"
 #include "thumbs/ThumbGrid.h"
 
-#include <limits>
-
 namespace vk {
 
 PagePainter::PagePainter(const QObject& control, const ControlState& state, ConstituentParts& parts,
-                         PictureDecodePool& decoder)
-    : m_control(control), m_state(state), m_parts(parts), m_decoder(decoder)
+                         PictureDecodePool& decoder, bool lookAhead)
+    : m_control(control), m_state(state), m_parts(parts), m_decoder(decoder),
+      m_lookAhead(state, parts, decoder, lookAhead)
 {
+}
+
+void PagePainter::catalogueChanged()
+{
+    ++m_catalogueVersion;
+    m_lookAhead.stop();
 }
 
 void PagePainter::PaintPage()
@@ -32,6 +37,7 @@ void PagePainter::PaintPage()
     ++m_completedPaints;
     m_paintedFirstThumb = m_state.FirstThumb;
     m_paintedVersion = m_catalogueVersion;
+    m_lookAhead.pageShown();
 }
 
 void PagePainter::ClearCells()
@@ -44,6 +50,7 @@ void PagePainter::ClearCells()
         cell->setTag(QString());
         cell->setToolTipText(QString());
     }
+    m_shownCells = -1;
 }
 
 void PagePainter::PaintCells()
@@ -51,39 +58,45 @@ void PagePainter::PaintCells()
     const ControlState& s = m_state;
     ConstituentParts& p = m_parts;
 
-    // The entries of the page, up to the first index outside the catalogue or empty entry.
-    QList<FilePtr> files;
-    QList<PictureDecodePool::Request> requests;
-    QList<int> cellOfRequest;
-    for (int k = 1; k <= ThumbsPerPage; ++k) {
-        const qint64 index = qint64(s.FirstThumb) + k - 1;
-        const FilePtr file = index > std::numeric_limits<qint32>::max() ? FilePtr() : catalogueEntry(s, qint32(index));
-        if (!file)
-            break;
-        files.append(file);
-        if (PictureBox* cell = p.picThumbNail[size_t(k)]) {
-            requests.append({file->Path(), cell->surfacePixels(), file});
-            cellOfRequest.append(k);
-        }
-    }
-    const QList<QFuture<QImage>> decoded = m_decoder.start(requests);
+    const PageRequests page = PageRequests::of(s, p, s.FirstThumb);
+    // Started before the look-ahead stops, so that what it is making for this page is taken over.
+    const PictureDecodePool::Batch decoded = m_decoder.start(page.requests);
+    m_lookAhead.stop();
 
     qsizetype next = 0;
-    for (int k = 1; k <= files.size(); ++k) {
-        const FilePtr& file = files[k - 1];
+    for (int k = 1; k <= page.files.size(); ++k) {
+        const FilePtr& file = page.files[k - 1];
         p.StatusBar1->setPanelText(StatusPanel::Progress, QLatin1String("Painting File...") + file->Name());
         PictureBox* cell = p.picThumbNail[size_t(k)];
         if (!cell)
             continue;
-        Q_ASSERT(cellOfRequest[next] == k);
-        const QImage picture = decoded[next++].result();
+        Q_ASSERT(page.cellOfRequest[next] == k);
+        const QFuture<QImage>& future = decoded.futures[next++];
+        if (!future.isFinished())
+            showDrawnCells(k - 1);
+        const QImage picture = future.result();
         if (!picture.isNull())
             cell->PaintPicture(picture, 0, 0, cell->ScaleWidth(), cell->ScaleHeight());
         cell->setToolTipText(file->Name());
         cell->setTag(QString::number(s.FirstThumb + k - 1));
     }
-    if (files.size() == ThumbsPerPage)
+    if (page.files.size() == ThumbsPerPage)
         p.StatusBar1->setPanelText(StatusPanel::Progress, QStringLiteral("Painting Page Complete..."));
+}
+
+void PagePainter::showDrawnCells(int upToCell)
+{
+    // Only a page that keeps the user waiting pays for this: a repaint now, not a yield, so no
+    // event is served out of turn. The first time, the cleared cells show as well.
+    const int first = m_shownCells < 0 ? 1 : m_shownCells + 1;
+    const int last = m_shownCells < 0 ? ThumbsPerPage : upToCell;
+    for (int k = first; k <= last; ++k) {
+        if (PictureBox* cell = m_parts.picThumbNail[size_t(k)]; cell && cell->isVisible())
+            cell->repaint();
+    }
+    m_shownCells = upToCell;
+    if (m_parts.StatusBar1->isVisible())
+        m_parts.StatusBar1->repaint();
 }
 
 } // namespace vk

@@ -28,7 +28,8 @@ namespace vk {
 ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, ConstituentParts& parts, HostEvents& events,
                                      ControlServices& services)
     : state(state), parts(parts), services(services),
-      m_painter(std::make_unique<PagePainter>(control, state, parts, services.decodePool())),
+      m_painter(std::make_unique<PagePainter>(control, state, parts, services.decodePool(),
+                                              services.thumbnails().lookAhead)),
       m_sounds(std::make_unique<Sounds>(state, parts, events, services.sound())),
       m_magnifier(std::make_unique<Magnifier>(state, parts)),
       m_preview(std::make_unique<Preview>(state, parts, services.messageBox(), *this)),

@@ -4,6 +4,7 @@
 #include "control/ControlLifetime.h"
 #include "platform/QtFileDialog.h"
 #include "platform/QtServices.h"
+#include "platform/SharedThumbnailStore.h"
 
 #include <type_traits>
 
@@ -141,6 +142,10 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     // At least two threads, so that one slow picture never holds up the whole page.
     m_workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());
     m_decodePool = std::make_unique<PictureDecodePool>(m_workers);
+    m_thumbnails = given.thumbnails;
+    m_decodePool->memoryCache().setCapacity(m_thumbnails.memoryCacheBytes);
+    if (m_thumbnails.sharedStore)
+        m_decodePool->setSharedStore(std::make_unique<SharedThumbnailStore>(m_thumbnails.sharedStoreFolder));
 }
 
 ControlServices::~ControlServices() = default;

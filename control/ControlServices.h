@@ -35,6 +35,7 @@ public:
 
     QThreadPool& workers() { return m_workers; }
     PictureDecodePool& decodePool() { return *m_decodePool; }
+    const ThumbnailSettings& thumbnails() const { return m_thumbnails; }
 
 private:
     struct QtImplementations;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<QtImplementations> m_own;
     Services m_inUse;
     std::unique_ptr<WatchedServices> m_watched;
+    ThumbnailSettings m_thumbnails;
     QThreadPool m_workers;
     std::unique_ptr<PictureDecodePool> m_decodePool; // finishes its decodes before the threads go
 };

@@ -121,6 +121,7 @@ struct Picture::Data {
             ::close(fd);
     }
     int fd = -1;
+    FileIdentity identity;
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
 };
@@ -156,6 +157,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
 
     auto data = std::make_shared<Data>();
     data->fd = guard.release();
+    data->identity = FileIdentity::of(st);
 
     DescriptorReader device(data->fd);
     data->header = readPictureHeader(device);
@@ -203,6 +205,11 @@ QSize Picture::size() const
     const QSize declared = m_data->header.size;
     return m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90) ? declared.transposed()
                                                                                        : declared;
+}
+
+FileIdentity Picture::identity() const
+{
+    return m_data ? m_data->identity : FileIdentity{};
 }
 
 PictureHeader Picture::header() const

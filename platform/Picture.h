@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/FileIdentity.h"
 #include "platform/PictureHeader.h"
 
 #include <QImage>
@@ -30,6 +31,8 @@ public:
     static Picture tryLoad(const File& file, QString* error = nullptr) noexcept;
 
     bool isNull() const { return !m_data; }
+    // The opened file's identity and version, read when it was opened.
+    FileIdentity identity() const;
     QSize size() const; // displayed size, after EXIF orientation
     PictureHeader header() const;
     QImageIOHandler::Transformations transformation() const;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureDecodePool.h"
 
+#include "platform/FreedMemory.h"
+#include "platform/NativePath.h"
 #include "platform/Picture.h"
+#include "platform/SharedThumbnailStore.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -9,16 +12,72 @@
 
 namespace vk {
 
+// A background decode, which a foreground request may take over while it is still queued.
+struct PictureDecodePool::Batch::Pending {
+    enum State { Queued, Running, Finished, Dropped };
+    std::atomic<int> state = Queued;
+    QString key;
+    QFuture<QImage> future;
+
+    // True when this call moved it from the queue to `to`.
+    bool leaveQueue(State to)
+    {
+        int expected = Queued;
+        return state.compare_exchange_strong(expected, to);
+    }
+};
+
+void PictureDecodePool::Batch::drop()
+{
+    for (const std::shared_ptr<Pending>& pending : m_pending)
+        pending->leaveQueue(Pending::Dropped);
+}
+
+namespace {
+
+QString inFlightKey(const PictureDecodePool::Request& request)
+{
+    return (request.file ? request.file->Path() : request.path) + QLatin1Char('\n')
+        + QString::number(request.pixels.width()) + QLatin1Char('x') + QString::number(request.pixels.height());
+}
+
+QByteArray mimeTypeOf(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg: return QByteArrayLiteral("image/jpeg");
+    case PictureFormat::Bmp: return QByteArrayLiteral("image/bmp");
+    case PictureFormat::Gif: return QByteArrayLiteral("image/gif");
+    case PictureFormat::Unknown: break;
+    }
+    return {};
+}
+
+QImage fitted(const QImage& image, QSize pixels)
+{
+    return image.size() == pixels ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 PictureDecodePool::PictureDecodePool(QThreadPool& threads, qint64 budgetBytes)
     : m_budget(qMax<qint64>(budgetBytes, 1)), m_threads(threads)
 {
+    m_background.setMaxThreadCount(defaultThreadCount());
+    m_background.setThreadPriority(QThread::IdlePriority);
+    returnLargeBlocksToSystem();
 }
 
 PictureDecodePool::~PictureDecodePool()
 {
-    // The threads belong to someone else: wait for this pool's own decodes only.
+    // What the background has not begun ends at once, with a null image; what runs finishes.
+    // The foreground threads belong to someone else: wait for this pool's own work only.
     QMutexLocker lock(&m_mutex);
-    while (m_running.loadAcquire() > 0)
+    for (const std::shared_ptr<Batch::Pending>& pending : std::as_const(m_inFlight))
+        pending->leaveQueue(Batch::Pending::Dropped);
+    lock.unlock();
+    m_background.waitForDone();
+    lock.relock();
+    while (m_running > 0)
         m_budgetChanged.wait(&m_mutex);
 }
 
@@ -32,21 +91,156 @@ int PictureDecodePool::threadCount() const
     return m_threads.maxThreadCount();
 }
 
-QList<QFuture<QImage>> PictureDecodePool::start(const QList<Request>& requests)
+void PictureDecodePool::setSharedStore(std::unique_ptr<SharedThumbnailStore> store)
 {
-    QList<QFuture<QImage>> futures;
-    futures.reserve(requests.size());
+    m_store = std::move(store);
+}
+
+PictureDecodePool::Batch PictureDecodePool::start(const QList<Request>& requests, Priority priority)
+{
+    Batch batch;
+    batch.futures.reserve(requests.size());
     for (const Request& request : requests) {
-        m_running.ref();
-        futures.append(QtConcurrent::run(&m_threads, [this, request] {
-            QImage image = decode(request);
+        const QString key = inFlightKey(request);
+        if (priority == Priority::Background) {
+            auto pending = std::make_shared<Batch::Pending>();
+            pending->key = key;
+            pending->future = run(m_background, request, priority, pending);
+            batch.futures.append(pending->future);
+            batch.m_pending.append(pending);
             QMutexLocker lock(&m_mutex);
-            m_running.deref();
-            m_budgetChanged.wakeAll();
-            return image;
-        }));
+            if (pending->state.load() != Batch::Pending::Finished)
+                m_inFlight.insert(key, pending);
+            continue;
+        }
+        std::shared_ptr<Batch::Pending> ahead;
+        {
+            QMutexLocker lock(&m_mutex);
+            ahead = m_inFlight.take(key);
+        }
+        // Made ahead and being made now: wait for it rather than make it twice. Still queued:
+        // it is this request's to make, at once.
+        std::optional<QFuture<QImage>> joined;
+        if (ahead && !ahead->leaveQueue(Batch::Pending::Dropped) && ahead->state.load() == Batch::Pending::Running)
+            joined = ahead->future;
+        batch.futures.append(run(m_threads, request, priority, nullptr, std::move(joined)));
     }
-    return futures;
+    return batch;
+}
+
+QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& request, Priority priority,
+                                       std::shared_ptr<Batch::Pending> pending, std::optional<QFuture<QImage>> joined)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_running;
+        if (priority == Priority::Foreground)
+            ++m_foregroundRunning;
+    }
+    return QtConcurrent::run(&threads, [this, request, priority, pending, joined] {
+        // What the background made of it, unless it gave up (a picture too large to make ahead).
+        QImage image = joined ? joined->result() : QImage();
+        if (image.isNull() && (!pending || pending->leaveQueue(Batch::Pending::Running))) {
+            image = make(request, priority);
+            if (pending)
+                pending->state.store(Batch::Pending::Finished);
+        }
+        if (pending) {
+            QMutexLocker lock(&m_mutex);
+            const auto found = m_inFlight.constFind(pending->key);
+            if (found != m_inFlight.cend() && found.value() == pending)
+                m_inFlight.erase(found);
+        }
+        finished(priority);
+        return image;
+    });
+}
+
+void PictureDecodePool::finished(Priority priority)
+{
+    QMutexLocker lock(&m_mutex);
+    --m_running;
+    bool trim = false;
+    if (priority == Priority::Foreground && --m_foregroundRunning == 0 && m_decodedSinceTrim) {
+        m_decodedSinceTrim = false;
+        trim = true;
+    }
+    m_budgetChanged.wakeAll();
+    lock.unlock();
+    // A page's decodes are done: what they freed goes back to the system, off the page's path.
+    if (trim)
+        m_threads.start([] { releaseFreedMemory(); });
+}
+
+QImage PictureDecodePool::make(const Request& request, Priority priority)
+{
+    try {
+        const Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
+        if (picture.isNull() || request.pixels.isEmpty())
+            return {};
+        const ThumbnailCache::Key key{picture.identity(), request.pixels};
+        if (QImage kept = m_cache.find(key); !kept.isNull())
+            return kept;
+
+        // The store holds pictures at fixed sizes with their shape kept: one that covers the cell
+        // is read, or made and written, and stretched to the cell.
+        const QByteArray nativePath = request.file ? request.file->nativePath() : NativePath::encode(request.path);
+        const int sizeClass = m_store && nativePath.startsWith('/')
+            ? SharedThumbnailStore::sizeClassFor(picture.size(), request.pixels)
+            : 0;
+        SharedThumbnailStore::Original original;
+        if (sizeClass > 0) {
+            const FileIdentity identity = picture.identity();
+            original = {nativePath, identity.modifiedSeconds(), identity.size, picture.size(),
+                        mimeTypeOf(picture.header().format)};
+            if (const QImage stored = m_store->read(original, request.pixels); !stored.isNull()) {
+                const QImage cell = fitted(stored, request.pixels);
+                m_cache.insert(key, cell);
+                return cell;
+            }
+        }
+        const QSize target = sizeClass > 0 ? SharedThumbnailStore::thumbnailSize(picture.size(), sizeClass)
+                                           : request.pixels;
+        const QImage decoded = decode(picture, target, priority);
+        if (decoded.isNull())
+            return {};
+        if (sizeClass > 0) {
+            {
+                QMutexLocker lock(&m_mutex);
+                ++m_running;
+            }
+            m_background.start([this, original, sizeClass, decoded] {
+                m_store->write(original, sizeClass, decoded);
+                finished(Priority::Background);
+            });
+        }
+        const QImage cell = fitted(decoded, request.pixels);
+        m_cache.insert(key, cell);
+        return cell;
+    } catch (...) {
+        // Out of memory in a decoder leaves the cell empty like any other failure.
+        return {};
+    }
+}
+
+QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority priority)
+{
+    const qint64 estimate = picture.estimatedDecodeBytes(target);
+    if (estimate > PictureDecodeLimitBytes)
+        return {}; // render refuses it without decoding; nothing to reserve
+    // One picture larger than a small budget still decodes, alone.
+    const qint64 bytes = qMin(estimate, m_budget);
+    // Made ahead only while it leaves most of the budget to the pages the user asks for.
+    if (priority == Priority::Background && bytes > m_budget / 2)
+        return {};
+    reserve(bytes, priority);
+    struct Release {
+        PictureDecodePool* pool;
+        qint64 bytes;
+        ~Release() { pool->release(bytes); }
+    } releaseOnExit{this, bytes};
+    ++m_decoded;
+    return picture.render(target);
 }
 
 qint64 PictureDecodePool::peakReservedBytes() const
@@ -55,39 +249,28 @@ qint64 PictureDecodePool::peakReservedBytes() const
     return m_peakReserved;
 }
 
-QImage PictureDecodePool::decode(const Request& request)
+void PictureDecodePool::waitForBackground()
 {
-    try {
-        const Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
-        if (picture.isNull() || request.pixels.isEmpty())
-            return {};
-        const qint64 estimate = picture.estimatedDecodeBytes(request.pixels);
-        if (estimate > PictureDecodeLimitBytes)
-            return {}; // render refuses it without decoding; nothing to reserve
-        // One picture larger than a small budget still decodes, alone.
-        const qint64 bytes = qMin(estimate, m_budget);
-        reserve(bytes);
-        struct Release {
-            PictureDecodePool* pool;
-            qint64 bytes;
-            ~Release() { pool->release(bytes); }
-        } releaseOnExit{this, bytes};
-        return picture.render(request.pixels);
-    } catch (...) {
-        // Out of memory in a decoder leaves the cell empty like any other failure.
-        return {};
-    }
+    m_background.waitForDone();
 }
 
-void PictureDecodePool::reserve(qint64 bytes)
+void PictureDecodePool::reserve(qint64 bytes, Priority priority)
 {
     QMutexLocker lock(&m_mutex);
-    const quint64 ticket = m_nextTicket++;
-    while (ticket != m_servedTicket || m_reserved + bytes > m_budget)
-        m_budgetChanged.wait(&m_mutex);
-    ++m_servedTicket;
+    if (priority == Priority::Foreground) {
+        const quint64 ticket = m_nextTicket++;
+        ++m_foregroundWaiting;
+        while (ticket != m_servedTicket || m_reserved + bytes > m_budget)
+            m_budgetChanged.wait(&m_mutex);
+        --m_foregroundWaiting;
+        ++m_servedTicket;
+    } else {
+        while (m_foregroundWaiting > 0 || m_reserved + bytes > m_budget / 2)
+            m_budgetChanged.wait(&m_mutex);
+    }
     m_reserved += bytes;
     m_peakReserved = qMax(m_peakReserved, m_reserved);
+    m_decodedSinceTrim = true;
     // The next ticket may fit in what is left.
     m_budgetChanged.wakeAll();
 }

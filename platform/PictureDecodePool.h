@@ -2,9 +2,11 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/ThumbnailCache.h"
 
 #include <QAtomicInt>
 #include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -13,17 +15,32 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <atomic>
+#include <memory>
+#include <optional>
+
 namespace vk {
 
-// Decodes a page's pictures on the given worker threads with bounded memory: each decode
-// reserves what it may take from a budget before it starts, so a page of huge pictures decodes
-// a few at a time instead of all at once.
+class Picture;
+class SharedThumbnailStore;
+
+// Makes the thumbnails of a page on worker threads, with bounded memory: each decode reserves
+// what it may take from a budget before it starts, so a page of huge pictures decodes a few at
+// a time instead of all at once. What it made is kept in a memory cache and, when given one, in
+// the desktop's shared thumbnail store, and found there again before anything is decoded.
+//
+// Pages the user asked for run in the foreground on the given threads. Pages made ahead of
+// need run in the background on threads of the pool's own at the system's idle priority, so
+// they only take time nobody else wants; a foreground request for a picture the background
+// has not begun takes it over, one it is decoding waits for it, and a background batch the
+// user no longer needs is dropped from the queue.
 class PictureDecodePool {
 public:
-    static constexpr qint64 DefaultBudgetBytes = qint64(1) << 30;
+    // Enough for a few progressive photos of 50 megapixels at once, or one far larger alone.
+    static constexpr qint64 DefaultBudgetBytes = qint64(192) << 20;
 
     explicit PictureDecodePool(QThreadPool& threads, qint64 budgetBytes = DefaultBudgetBytes);
-    // Waits for the decodes still running.
+    // Drops the background work not yet begun and waits for the decodes and writes still running.
     ~PictureDecodePool();
     PictureDecodePool(const PictureDecodePool&) = delete;
     PictureDecodePool& operator=(const PictureDecodePool&) = delete;
@@ -33,6 +50,11 @@ public:
 
     int threadCount() const;
 
+    // The thumbnails kept in memory; none unless given a capacity.
+    ThumbnailCache& memoryCache() { return m_cache; }
+    // Reads and writes the desktop's store besides; set before the first request, or never.
+    void setSharedStore(std::unique_ptr<SharedThumbnailStore> store);
+
     // A picture to decode at `pixels`: the catalogue's file when there is one (opened inside its
     // folder, so however long its full path is), otherwise the file at `path`.
     struct Request {
@@ -40,28 +62,62 @@ public:
         QSize pixels;
         FilePtr file = {};
     };
-    // Starts every request at once; futures come back in request order. A request that fails
-    // (missing, refused, truncated or corrupt file) yields a null image.
-    QList<QFuture<QImage>> start(const QList<Request>& requests);
+    enum class Priority { Foreground, Background };
+
+    // The answers to one start, in request order. A request that fails (missing, refused,
+    // truncated or corrupt file) yields a null image, and so does a dropped one.
+    class Batch {
+    public:
+        QList<QFuture<QImage>> futures;
+        // Takes the background decodes not yet begun off the queue.
+        void drop();
+
+    private:
+        friend class PictureDecodePool;
+        struct Pending;
+        QList<std::shared_ptr<Pending>> m_pending;
+    };
+    Batch start(const QList<Request>& requests, Priority priority = Priority::Foreground);
 
     // The most that decodes running together have reserved so far.
     qint64 peakReservedBytes() const;
+    // How many pictures were decoded from their files so far (found neither in memory nor in
+    // the store).
+    quint64 decodedCount() const { return m_decoded.load(); }
+    // Waits until no background decode or store write is queued or running.
+    void waitForBackground();
 
 private:
-    QImage decode(const Request& request);
-    void reserve(qint64 bytes);
+    QFuture<QImage> run(QThreadPool& threads, const Request& request, Priority priority,
+                        std::shared_ptr<Batch::Pending> pending, std::optional<QFuture<QImage>> joined = {});
+    QImage make(const Request& request, Priority priority);
+    QImage decode(const Picture& picture, QSize target, Priority priority);
+    void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
+    void finished(Priority priority);
 
     const qint64 m_budget;
     mutable QMutex m_mutex;
     QWaitCondition m_budgetChanged;
     qint64 m_reserved = 0;
     qint64 m_peakReserved = 0;
-    // Reservations are granted first come, first served, so a large one is not starved.
+    // Foreground reservations are granted first come, first served, so a large one is not
+    // starved; background ones wait while any foreground one waits, and take half the budget
+    // at most.
     quint64 m_nextTicket = 0;
     quint64 m_servedTicket = 0;
+    int m_foregroundWaiting = 0;
+    int m_running = 0;
+    int m_foregroundRunning = 0;
+    bool m_decodedSinceTrim = false;
+    // Background decodes by picture and size, for a foreground request to take over or join.
+    QHash<QString, std::shared_ptr<Batch::Pending>> m_inFlight;
+
     QThreadPool& m_threads;
-    QAtomicInt m_running = 0;
+    QThreadPool m_background;
+    ThumbnailCache m_cache;
+    std::unique_ptr<SharedThumbnailStore> m_store;
+    std::atomic<quint64> m_decoded = 0;
 };
 
 } // namespace vk

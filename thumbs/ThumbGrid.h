@@ -26,6 +26,13 @@ inline constexpr int FrameMargin = 50;
 inline constexpr int FocusGrowth = 30;
 inline constexpr int FocusMarkMargin = 50;
 
+// The first catalogue index a page shows: the one its range starts at, 1 for the first page.
+inline constexpr qint64 firstThumbOfPage(qint64 page)
+{
+    const qint64 first = page * ThumbsPerPage - ThumbsPerPage;
+    return first == 0 ? 1 : first;
+}
+
 inline constexpr int cellRow(int cell) { return (cell - 1) / CellsPerRow; }
 inline constexpr int cellColumn(int cell) { return (cell - 1) % CellsPerRow; }
 inline constexpr int cellLeft(int cell) { return FirstCellLeft + cellColumn(cell) * CellPitchX; }

@@ -607,7 +607,7 @@ TEST_F(PictureLoadingTest, PoolAnswersInRequestOrderWithNullsForFailures)
     QThreadPool workers;
     workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());
     PictureDecodePool pool(workers);
-    QList<QFuture<QImage>> futures = pool.start(requests);
+    QList<QFuture<QImage>> futures = pool.start(requests).futures;
     ASSERT_EQ(futures.size(), requests.size());
     for (int i = 0; i < futures.size(); ++i) {
         SCOPED_TRACE(i);
@@ -641,7 +641,7 @@ TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
         QThreadPool workers;
         workers.setMaxThreadCount(6);
         PictureDecodePool pool(workers, c.budget);
-        const QList<QFuture<QImage>> futures = pool.start(requests);
+        const QList<QFuture<QImage>> futures = pool.start(requests).futures;
         for (int i = 0; i < futures.size(); ++i) {
             const QImage image = futures[i].result();
             ASSERT_FALSE(image.isNull());
