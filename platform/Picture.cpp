@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 
 #include "platform/AutomationError.h"
+#include "platform/DescriptorGuard.h"
 #include "platform/NativePath.h"
 
 #include <QIODevice>
@@ -95,22 +96,6 @@ void restrictReader(QImageReader& reader, PictureFormat format)
     reader.setAllocationLimit(int(PictureDecodeLimitBytes >> 20));
     reader.setAutoTransform(true);
 }
-
-class DescriptorGuard {
-public:
-    explicit DescriptorGuard(int fd) : m_fd(fd) {}
-    ~DescriptorGuard()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    DescriptorGuard(const DescriptorGuard&) = delete;
-    DescriptorGuard& operator=(const DescriptorGuard&) = delete;
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd = -1;
-};
 
 } // namespace
 

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -38,20 +37,6 @@ QImage solid(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    return image;
-}
-
-// Red, green / blue, white: any turn or mirror moves at least two of these corners.
-QImage quadrants(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    const int w = size.width() / 2;
-    const int h = size.height() / 2;
-    p.fillRect(0, 0, w, h, Qt::red);
-    p.fillRect(w, 0, size.width() - w, h, Qt::green);
-    p.fillRect(0, h, w, size.height() - h, Qt::blue);
-    p.fillRect(w, h, size.width() - w, size.height() - h, Qt::white);
     return image;
 }
 
@@ -311,7 +296,7 @@ protected:
 
 TEST_F(PictureLoadingTest, HeaderSniffsContentAndLeavesThePositionAlone)
 {
-    const QImage image = quadrants(QSize(64, 48));
+    const QImage image = test::PictureFolder::quadrants(QSize(64, 48));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -502,7 +487,7 @@ TEST_F(PictureLoadingTest, NamesThatAreNotUtf8StillOpen)
 
 TEST_F(PictureLoadingTest, RenderStretchesToExactlyTheRequestedPixels)
 {
-    const QImage picture = quadrants(QSize(200, 100));
+    const QImage picture = test::PictureFolder::quadrants(QSize(200, 100));
     const QStringList paths = {
         write("q.jpg", jpeg(picture)),
         write("qp.jpg", jpeg(picture, true)),
@@ -537,7 +522,7 @@ TEST_F(PictureLoadingTest, RenderStretchesToExactlyTheRequestedPixels)
 
 TEST_F(PictureLoadingTest, ExifOrientationTurnsThePictureAndKeepsTheRequestedSize)
 {
-    const QByteArray stored = jpeg(quadrants(QSize(64, 32))); // red green / blue white
+    const QByteArray stored = jpeg(test::PictureFolder::quadrants(QSize(64, 32))); // red green / blue white
     struct Case {
         int orientation;
         QSize displayed;

@@ -35,6 +35,8 @@ public:
     static QByteArray gifBytes();
     // Busy random pixels, so that encoded data is long (to cut in the middle, or slow to decode).
     static QImage noisyImage(QSize size);
+    // Red, green / blue, white: any turn, mirror or stretch on the way moves at least two corners.
+    static QImage quadrants(QSize size);
 
 private:
     QTemporaryDir m_dir;
