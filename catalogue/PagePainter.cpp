@@ -25,6 +25,8 @@ void PagePainter::catalogueChanged()
 
 void PagePainter::PaintPage()
 {
+    // Whatever page it is, the user has asked for one: nothing more is made ahead for the last.
+    m_lookAhead.stop();
     const quint64 completedBefore = m_completedPaints;
     yieldWithin(m_control);
     // A page request served during the yield has painted; when it left the state this paint
@@ -59,9 +61,8 @@ void PagePainter::PaintCells()
     ConstituentParts& p = m_parts;
 
     const PageRequests page = PageRequests::of(s, p, s.FirstThumb);
-    // Started before the look-ahead stops, so that what it is making for this page is taken over.
+    // What the look-ahead is making of this page right now is waited for, not made twice.
     const PictureDecodePool::Batch decoded = m_decoder.start(page.requests);
-    m_lookAhead.stop();
 
     qsizetype next = 0;
     for (int k = 1; k <= page.files.size(); ++k) {

@@ -7,6 +7,7 @@
 #include "platform/AutomationError.h"
 #include "platform/ColourValue.h"
 #include "tests/support/FakeServices.h"
+#include "tests/catalogue/CellChecks.h"
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbGrid.h"
 
@@ -24,55 +25,12 @@
 namespace vk {
 namespace {
 
-// Five colours far apart, so a cell that shows a neighbour's picture cannot pass for its own.
-const QColor Palette[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
-
-QColor colourOf(int index) { return Palette[index % 5]; }
-
-QString nameOf(int index) { return QStringLiteral("pic%1.jpg").arg(index, 4, 10, QLatin1Char('0')); }
-
-// JPEG keeps a solid colour to within a few levels.
-bool near(QRgb actual, const QColor& expected)
-{
-    constexpr int Tolerance = 24;
-    return std::abs(qRed(actual) - expected.red()) <= Tolerance && std::abs(qGreen(actual) - expected.green()) <= Tolerance
-        && std::abs(qBlue(actual) - expected.blue()) <= Tolerance;
-}
-
-// The picture fills the whole cell: its corners and its centre all have the colour.
-::testing::AssertionResult filledWith(const PictureBox* cell, const QColor& colour)
-{
-    const QImage& s = cell->surface();
-    const QPoint probes[] = {{0, 0}, {s.width() - 1, 0}, {0, s.height() - 1}, {s.width() - 1, s.height() - 1},
-                             {s.width() / 2, s.height() / 2}};
-    for (const QPoint& at : probes) {
-        if (!near(s.pixel(at), colour))
-            return ::testing::AssertionFailure() << "pixel " << at.x() << "," << at.y() << " is "
-                                                 << QColor(s.pixel(at)).name().toStdString() << ", expected "
-                                                 << colour.name().toStdString();
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// Nothing is drawn: every pixel is the cell's background.
-::testing::AssertionResult blank(const PictureBox* cell)
-{
-    const QImage& s = cell->surface();
-    const QRgb back = colourFromValue(cell->BackColor(), cell->palette()).rgb();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.pixel(x, y) != back)
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is painted";
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult emptyCell(const PictureBox* cell)
-{
-    if (!cell->Tag().isEmpty() || !cell->ToolTipText().isEmpty())
-        return ::testing::AssertionFailure() << "tag '" << cell->Tag().toStdString() << "', tool tip '"
-                                             << cell->ToolTipText().toStdString() << "'";
-    return blank(cell);
-}
+using test::blank;
+using test::colourOf;
+using test::emptyCell;
+using test::filledWith;
+using test::nameOf;
+using test::near;
 
 // A shown control on a folder of `pictures` coloured JPEGs (picture i in colourOf(i)) and
 // `others` files that are not pictures, which take catalogue room but no entry.

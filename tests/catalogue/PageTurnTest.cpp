@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+// Turning pages: what was made before is found again, what changed is made anew, the pages
+// around the shown one are made while the user dwells, and superseded pages cost nothing.
+#include "catalogue/PageNavigator.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/SharedOperations.h"
+#include "control/ctlThumbViewA.h"
+#include "platform/PictureDecodePool.h"
+#include "tests/catalogue/CellChecks.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/PictureFolder.h"
+#include "thumbs/ThumbGrid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace vk {
+namespace {
+
+using test::colourOf;
+using test::filledWith;
+using test::nameOf;
+
+class PageTurning : public ::testing::Test {
+protected:
+    // A shown control on `pictures` coloured JPEGs (picture i in colourOf(i)); page 1 is painted.
+    void open(int pictures, bool lookAhead = false, qint64 cacheBytes = ThumbnailSettings{}.memoryCacheBytes)
+    {
+        for (int i = 1; i <= pictures; ++i)
+            folder.addJpeg(nameOf(i), colourOf(i), {8, 8});
+        m_pictures = pictures;
+        Services services = fakes.services();
+        services.thumbnails.lookAhead = lookAhead;
+        services.thumbnails.memoryCacheBytes = cacheBytes;
+        control = std::make_unique<ctlThumbViewA>(services);
+        control->InitProperties();
+        control->show();
+        control->setPath(folder.path());
+    }
+    PictureDecodePool& pool() { return control->behaviours().services.decodePool(); }
+    quint64 decoded() { return pool().decodedCount(); }
+    void showPage(qint32 page) { control->behaviours().navigator().ShowPage(page); }
+    PictureBox* cell(int k) { return control->behaviours().parts.picThumbNail[size_t(k)]; }
+    // The user does nothing until all the work in the background is done.
+    void dwell()
+    {
+        QCoreApplication::processEvents();
+        pool().waitForBackground();
+        QCoreApplication::processEvents();
+    }
+    ::testing::AssertionResult showsPage(qint32 page)
+    {
+        const qint64 first = firstThumbOfPage(page);
+        for (int k = 1; k <= ThumbsPerPage && first + k - 1 <= m_pictures; ++k) {
+            const int index = int(first) + k - 1;
+            if (cell(k)->Tag() != QString::number(index))
+                return ::testing::AssertionFailure() << "cell " << k << " has tag " << cell(k)->Tag().toStdString();
+            if (const auto filled = filledWith(cell(k), colourOf(index)); !filled)
+                return ::testing::AssertionFailure() << "cell " << k << ": " << filled.message();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    test::FakeServices fakes;
+    test::PictureFolder folder;
+    std::unique_ptr<ctlThumbViewA> control;
+
+private:
+    int m_pictures = 0;
+};
+
+TEST_F(PageTurning, APageSeenBeforeRepaintsFromMemoryUnlessThereIsNone)
+{
+    struct Case {
+        const char* name;
+        qint64 cacheBytes;
+        bool revisitDecodes;
+    };
+    for (const Case& c : {Case{"default cache", ThumbnailSettings{}.memoryCacheBytes, false}, Case{"no cache", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        control.reset();
+        open(60, false, c.cacheBytes);
+        ASSERT_EQ(decoded(), quint64(ThumbsPerPage));
+        showPage(3);
+        const quint64 seen = decoded();
+        ASSERT_GT(seen, quint64(ThumbsPerPage));
+        for (const qint32 page : {1, 3}) {
+            showPage(page);
+            EXPECT_TRUE(showsPage(page)) << "page " << page;
+        }
+        EXPECT_EQ(decoded() > seen, c.revisitDecodes);
+    }
+}
+
+// JPEG bytes padded to one length, so a file can be replaced by another of the same size.
+QByteArray paddedJpeg(const QColor& colour)
+{
+    QByteArray bytes = test::PictureFolder::jpegBytes(colour, {8, 8});
+    bytes.append(QByteArray(4096 - bytes.size(), '\0'));
+    return bytes;
+}
+
+bool setModified(const QString& path, const struct timespec& when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, when};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+TEST_F(PageTurning, AFileChangedBetweenVisitsShowsItsNewPicture)
+{
+    enum Change { RewrittenInPlace, ReplacedBySameSizeAndTime, RewrittenWithSizeAndTimeKept };
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {{"rewritten in place", RewrittenInPlace},
+                 {"replaced by a file of the same size and time", ReplacedBySameSizeAndTime},
+                 {"rewritten with its size and time put back", RewrittenWithSizeAndTimeKept}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.reset();
+        test::PictureFolder own;
+        const QString path = own.addFile(nameOf(1), paddedJpeg(Qt::red));
+        own.addJpeg(nameOf(2), Qt::green, {8, 8});
+        control = std::make_unique<ctlThumbViewA>(fakes.services());
+        control->InitProperties();
+        control->show();
+        control->setPath(own.path());
+        ASSERT_TRUE(filledWith(cell(1), Qt::red));
+
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        if (c.change == ReplacedBySameSizeAndTime) {
+            const QString other = own.addFile(QStringLiteral("other.tmp"), paddedJpeg(Qt::blue));
+            ASSERT_TRUE(setModified(other, before.st_mtim));
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_EQ(file.write(paddedJpeg(Qt::blue)), 4096);
+            file.close();
+            if (c.change == RewrittenWithSizeAndTimeKept)
+                ASSERT_TRUE(setModified(path, before.st_mtim));
+        }
+        showPage(2);
+        showPage(1);
+        EXPECT_TRUE(filledWith(cell(1), Qt::blue));
+        EXPECT_TRUE(filledWith(cell(2), Qt::green));
+    }
+}
+
+TEST_F(PageTurning, WhileTheUserDwellsTheNextAndPreviousPagesAreMadeAndNoFurther)
+{
+    open(150, true);
+    showPage(3);
+    dwell();
+    const quint64 made = decoded();
+    for (const qint32 page : {4, 2}) {
+        showPage(page);
+        EXPECT_TRUE(showsPage(page)) << "page " << page;
+        EXPECT_EQ(decoded(), made) << "page " << page << " was not ready";
+    }
+    showPage(6);
+    EXPECT_TRUE(showsPage(6));
+    EXPECT_GT(decoded(), made);
+}
+
+TEST_F(PageTurning, TurningElsewhereDropsWhatWasToBeMadeAheadAndMakesTheNewNeighbours)
+{
+    open(200, true);
+    ASSERT_EQ(decoded(), quint64(ThumbsPerPage));
+    // No moment of rest after page 1: its neighbour is never made.
+    showPage(5);
+    pool().waitForBackground();
+    EXPECT_EQ(decoded(), quint64(2 * ThumbsPerPage));
+    dwell();
+    EXPECT_EQ(decoded(), quint64(4 * ThumbsPerPage)) << "pages 4 and 6";
+}
+
+TEST_F(PageTurning, APageSupersededBeforeItIsPaintedIsNeverDecoded)
+{
+    open(100);
+    QList<qint32> selected;
+    QObject::connect(control.get(), &ctlThumbViewA::OnPageSelection, control.get(),
+                     [&selected](qint32& page) { selected.append(page); });
+    cell(1)->setFocus();
+    // A press waiting in the queue, as a held key's next one does while a page is painted.
+    QCoreApplication::postEvent(cell(1), new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+    control->behaviours().NavigatorClick(NextPage);
+
+    EXPECT_EQ(selected, (QList<qint32>{2, 3})) << "every request is reported";
+    EXPECT_EQ(control->behaviours().state.CurrentPage, 3);
+    EXPECT_TRUE(showsPage(3));
+    EXPECT_EQ(decoded(), quint64(2 * ThumbsPerPage)) << "pages 1 and 3 only";
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(PageTurning, ASlowPageShowsItsCellsOnScreenBeforeItEnds)
+{
+    // Pictures that take a while to decode, so the painter waits for them.
+    const QImage busy = test::PictureFolder::noisyImage(QSize(1600, 1200));
+    for (int i = 1; i <= 50; ++i)
+        ASSERT_TRUE(busy.save(folder.filePath(nameOf(i)), "JPEG", 95));
+    control = std::make_unique<ctlThumbViewA>(fakes.services());
+    control->InitProperties();
+    control->show();
+    control->setPath(folder.path());
+
+    PaintCounter first, last;
+    cell(1)->installEventFilter(&first);
+    cell(ThumbsPerPage)->installEventFilter(&last);
+    showPage(3);
+    // Painted on screen inside the call, not left for the event loop afterwards.
+    EXPECT_GT(first.paints, 0);
+    EXPECT_GT(last.paints, 0);
+}
+
+} // namespace
+} // namespace vk
