@@ -118,10 +118,10 @@ PictureDecodePool::Batch PictureDecodePool::start(const QList<Request>& requests
             QMutexLocker lock(&m_mutex);
             ahead = m_inFlight.take(key);
         }
-        // Made ahead and being made now: wait for it rather than make it twice. Still queued:
-        // it is this request's to make, at once.
+        // Being made ahead, or just made: take its result rather than make it twice. Still
+        // queued: it is this request's to make, at once.
         std::optional<QFuture<QImage>> joined;
-        if (ahead && !ahead->leaveQueue(Batch::Pending::Dropped) && ahead->state.load() == Batch::Pending::Running)
+        if (ahead && !ahead->leaveQueue(Batch::Pending::Dropped) && ahead->state.load() != Batch::Pending::Dropped)
             joined = ahead->future;
         batch.futures.append(run(m_threads, request, priority, nullptr, std::move(joined)));
     }

@@ -15,8 +15,10 @@
 #include "thumbs/ThumbGrid.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -231,6 +233,65 @@ TEST_F(PageTurning, ASlowPageShowsItsCellsOnScreenBeforeItEnds)
     // Painted on screen inside the call, not left for the event loop afterwards.
     EXPECT_GT(first.paints, 0);
     EXPECT_GT(last.paints, 0);
+}
+
+// Controls that share a thumbnail store in a folder of the test's own.
+class SharedStore : public PageTurning {
+protected:
+    std::unique_ptr<ctlThumbViewA> controlOn(const QString& path)
+    {
+        Services services = fakes.services();
+        services.thumbnails.sharedStore = true;
+        services.thumbnails.sharedStoreFolder = store.path();
+        services.thumbnails.lookAhead = false;
+        auto c = std::make_unique<ctlThumbViewA>(services);
+        c->InitProperties();
+        c->show();
+        c->setPath(path);
+        c->behaviours().services.decodePool().waitForBackground(); // the store's writes
+        return c;
+    }
+    QStringList stored() const
+    {
+        return QDir(store.filePath(QStringLiteral("large"))).entryList({QStringLiteral("*.png")}, QDir::Files);
+    }
+    QTemporaryDir store;
+};
+
+TEST_F(SharedStore, ASecondControlPaintsFromTheStoreWhatTheFirstMade)
+{
+    // Larger than a stored thumbnail, so that one is worth making.
+    for (int i = 1; i <= 3; ++i)
+        folder.addJpeg(nameOf(i), colourOf(i), {640, 480});
+    control = controlOn(folder.path());
+    EXPECT_EQ(decoded(), 3u);
+    ASSERT_EQ(stored().size(), 3);
+
+    control = controlOn(folder.path());
+    EXPECT_EQ(decoded(), 0u) << "every cell from the store";
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(filledWith(cell(i), colourOf(i))) << "cell " << i;
+}
+
+TEST_F(SharedStore, AThumbnailOfAnOlderVersionIsIgnoredAndRewritten)
+{
+    const QString path = folder.addJpeg(nameOf(1), Qt::red, {640, 480});
+    control = controlOn(folder.path());
+    ASSERT_EQ(stored().size(), 1);
+    const QString thumbnail = store.filePath(QStringLiteral("large/") + stored().first());
+
+    // The same name, new content and a modification time a minute later.
+    QFile::remove(path);
+    folder.addJpeg(nameOf(1), Qt::blue, {640, 480});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    const struct timespec later {st.st_mtim.tv_sec + 60, 0};
+    ASSERT_TRUE(setModified(path, later));
+
+    control = controlOn(folder.path());
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_TRUE(filledWith(cell(1), Qt::blue));
+    EXPECT_EQ(QImage(thumbnail).text(QStringLiteral("Thumb::MTime")), QString::number(later.tv_sec));
 }
 
 } // namespace

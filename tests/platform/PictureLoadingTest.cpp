@@ -3,6 +3,7 @@
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
 #include "platform/PictureDecodePool.h"
+#include "platform/ThumbnailCache.h"
 #include "platform/PictureHeader.h"
 #include "tests/support/PictureFolder.h"
 
@@ -635,6 +636,90 @@ TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
         EXPECT_LE(pool.peakReservedBytes(), c.expectedPeakAtMost);
         EXPECT_GT(pool.peakReservedBytes(), 0);
     }
+}
+
+TEST_F(PictureLoadingTest, PoolTakesOverWorkMadeAheadAndDropsWhatIsNoLongerWanted)
+{
+    const QByteArray busy = jpeg(test::PictureFolder::noisyImage(QSize(800, 600)));
+    const int threads = PictureDecodePool::defaultThreadCount();
+    QList<PictureDecodePool::Request> requests;
+    for (int i = 0; i < 3 * threads; ++i)
+        requests.append({write(QStringLiteral("%1.jpg").arg(i), busy), QSize(133, 120)});
+    const QImage expected = Picture::load(requests.first().path).render(QSize(133, 120));
+    QThreadPool workers;
+    workers.setMaxThreadCount(threads);
+
+    {
+        SCOPED_TRACE("asked for while being made ahead");
+        PictureDecodePool pool(workers);
+        // What was finished before it was asked for is found in memory.
+        pool.memoryCache().setCapacity(qint64(64) << 20);
+        const PictureDecodePool::Batch ahead = pool.start(requests, PictureDecodePool::Priority::Background);
+        const PictureDecodePool::Batch asked = pool.start(requests);
+        for (const QFuture<QImage>& future : asked.futures)
+            EXPECT_EQ(future.result(), expected);
+        pool.waitForBackground();
+        EXPECT_EQ(pool.decodedCount(), quint64(requests.size())) << "each picture is made once";
+    }
+    {
+        SCOPED_TRACE("dropped at once");
+        PictureDecodePool pool(workers);
+        PictureDecodePool::Batch ahead = pool.start(requests, PictureDecodePool::Priority::Background);
+        ahead.drop();
+        pool.waitForBackground();
+        // Only what the background threads had already begun was made.
+        EXPECT_LE(pool.decodedCount(), quint64(threads));
+        qsizetype made = 0;
+        for (const QFuture<QImage>& future : ahead.futures)
+            made += future.result().isNull() ? 0 : 1;
+        EXPECT_EQ(made, qsizetype(pool.decodedCount()));
+    }
+}
+
+TEST(ThumbnailCache, KeepsTheMostRecentlyUsedWithinItsCapacityUnderFileVersionAndSize)
+{
+    const auto image = [](int side, QRgb colour) {
+        QImage i(side, side, QImage::Format_RGB32);
+        i.fill(colour);
+        return i;
+    };
+    const FileIdentity a{1, 10, 100, 1000, 1000};
+    const QSize cell(10, 10);
+    const QImage tenByTen = image(10, qRgb(1, 2, 3)); // 400 bytes
+    ThumbnailCache cache(1000);
+    cache.insert({a, cell}, tenByTen);
+    EXPECT_EQ(cache.find({a, cell}), tenByTen);
+
+    // Another version, another file or another size is another thumbnail.
+    FileIdentity touched = a;
+    touched.modifiedNs += 1;
+    FileIdentity changed = a;
+    changed.changedNs += 1;
+    FileIdentity resized = a;
+    resized.size += 1;
+    FileIdentity other = a;
+    other.inode += 1;
+    for (const ThumbnailCache::Key& key : {ThumbnailCache::Key{touched, cell}, ThumbnailCache::Key{changed, cell},
+                                           ThumbnailCache::Key{resized, cell}, ThumbnailCache::Key{other, cell},
+                                           ThumbnailCache::Key{a, QSize(10, 11)}})
+        EXPECT_TRUE(cache.find(key).isNull());
+
+    // Room for two: the one used least recently goes.
+    cache.insert({other, cell}, image(10, qRgb(4, 5, 6)));
+    ASSERT_FALSE(cache.find({a, cell}).isNull());
+    cache.insert({touched, cell}, image(10, qRgb(7, 8, 9)));
+    EXPECT_FALSE(cache.find({a, cell}).isNull());
+    EXPECT_TRUE(cache.find({other, cell}).isNull());
+    EXPECT_LE(cache.bytesUsed(), 1000);
+
+    // One larger than the whole capacity is not kept, and pushes nothing out.
+    cache.insert({resized, cell}, image(20, qRgb(0, 0, 0)));
+    EXPECT_TRUE(cache.find({resized, cell}).isNull());
+    EXPECT_FALSE(cache.find({a, cell}).isNull());
+
+    cache.setCapacity(0);
+    EXPECT_TRUE(cache.find({a, cell}).isNull());
+    EXPECT_EQ(cache.bytesUsed(), 0);
 }
 
 } // namespace
