@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Helpers shared by the scan and paint benchmark programs: timing, peak memory and a small
-// pool of child processes. Header-only, since every benchmark is a program of its own.
+// Helpers shared by the benchmark programs: timing, peak memory, a small pool of child
+// processes, the output of one, running the event loop for a while or until something holds,
+// and telling a painted surface from a cleared one. Header-only, since every benchmark is a
+// program of its own.
 #pragma once
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vk::bench {
@@ -78,6 +83,54 @@ inline bool resetPeakResident()
 
 inline double kbToMb(qint64 kb) { return double(kb) / 1024.0; }
 
+// Runs the event loop for `ms`: timers, posted events and whatever work a control does in the
+// background meanwhile are served.
+inline void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `done` holds: asked at once, then on a timer of `pollMs`, which
+// fires only once the loop has served what was pending. False when `timeoutMs` passed first.
+inline bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 1)
+{
+    if (done())
+        return true;
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    bool met = false;
+    QTimer poll;
+    poll.setInterval(pollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            met = true;
+            loop.quit();
+        } else if (timer.elapsed() >= timeoutMs) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    loop.exec();
+    return met;
+}
+
+// Whether a surface shows a picture: a picture has many colours, a cleared surface only its
+// back colour. Every seventh pixel of every seventh row is enough to tell.
+inline bool showsPicture(const QImage& surface)
+{
+    if (surface.isNull())
+        return false;
+    const QRgb first = surface.pixel(0, 0);
+    for (int y = 0; y < surface.height(); y += 7)
+        for (int x = 0; x < surface.width(); x += 7)
+            if (surface.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
 // Runs one process per argument list, at most `parallel` at a time, and returns the ms from
 // the first start to the last exit, or -1 when any of them failed. Output goes to the null
 // device unless the arguments name a file.
@@ -122,6 +175,35 @@ inline double runProcessPool(const QString& program, const QList<QStringList>& a
     for (auto& process : processes)
         process->waitForFinished(-1); // only after a failure to start can one still run
     return ok ? ms : -1;
+}
+
+// Runs `program` with `arguments`, its errors going to ours, and returns what it printed; none
+// when it did not start, crashed, exited with an error or outlived `timeoutMs`.
+inline std::optional<QByteArray> outputOf(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(-1);
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// The number after `name` on the first line of `output` that starts with it, or -1.
+inline double numberAfter(const QByteArray& output, const QByteArray& name)
+{
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(name)) {
+            bool ok = false;
+            const double value = line.mid(name.size()).trimmed().toDouble(&ok);
+            return ok ? value : -1.0;
+        }
+    }
+    return -1;
 }
 
 // "12.3" or "n/a" for a failed figure.

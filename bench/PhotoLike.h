@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QImageWriter>
 #include <QSize>
+#include <QString>
 
 #include <cmath>
 #include <numbers>
@@ -63,6 +65,17 @@ inline QImage photoLike(QSize size, int seed)
         }
     }
     return image;
+}
+
+// Writes photoLike(size, seed) to `path` in `format` ("jpeg", "bmp"); quality and progressive
+// scans apply to JPEG. False when the writer fails.
+inline bool writePhotoLike(const QString& path, const char* format, QSize size, int seed, int quality,
+                           bool progressive = false)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(photoLike(size, seed));
 }
 
 } // namespace vk::bench

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
@@ -65,21 +64,13 @@ int bmpBitCount(const QString& path)
     return quint8(header[28]) | (quint8(header[29]) << 8);
 }
 
-// A cell that shows a picture has many colours; a cleared one has its back colour only.
+// The cells that show a picture.
 int paintedCells(vk::ConstituentParts& parts)
 {
     int painted = 0;
     for (int k = 1; k <= PageSize; ++k) {
         const vk::PictureBox* cell = parts.picThumbNail[size_t(k)];
-        if (!cell || cell->surface().isNull())
-            continue;
-        const QImage& surface = cell->surface();
-        const QRgb first = surface.pixel(0, 0);
-        bool varied = false;
-        for (int y = 0; y < surface.height() && !varied; y += 7)
-            for (int x = 0; x < surface.width() && !varied; x += 7)
-                varied = surface.pixel(x, y) != first;
-        painted += varied ? 1 : 0;
+        painted += cell && vk::bench::showsPicture(cell->surface()) ? 1 : 0;
     }
     return painted;
 }
@@ -129,9 +120,7 @@ int main(int argc, char** argv)
     QElapsedTimer setup;
     setup.start();
     QtConcurrent::blockingMap(jobs, [](const Job& job) {
-        QImageWriter writer(job.path, job.writerFormat);
-        writer.setQuality(JpegQuality);
-        writer.write(vk::bench::photoLike(job.size, job.seed));
+        vk::bench::writePhotoLike(job.path, job.writerFormat, job.size, job.seed, JpegQuality);
     });
     for (const Format& format : formats) {
         qint64 bytes = 0;
