@@ -134,8 +134,6 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
     {
         QMutexLocker lock(&m_mutex);
         ++m_running;
-        if (priority == Priority::Foreground)
-            ++m_foregroundRunning;
     }
     return QtConcurrent::run(&threads, [this, request, priority, pending, joined] {
         // What the background made of it, unless it gave up (a picture too large to make ahead).
@@ -151,23 +149,24 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
             if (found != m_inFlight.cend() && found.value() == pending)
                 m_inFlight.erase(found);
         }
-        finished(priority);
+        finished();
         return image;
     });
 }
 
-void PictureDecodePool::finished(Priority priority)
+void PictureDecodePool::finished()
 {
     QMutexLocker lock(&m_mutex);
     --m_running;
     bool trim = false;
-    if (priority == Priority::Foreground && --m_foregroundRunning == 0 && m_decodedSinceTrim) {
+    if (m_running == 0 && m_decodedSinceTrim) {
         m_decodedSinceTrim = false;
         trim = true;
     }
     m_budgetChanged.wakeAll();
     lock.unlock();
-    // A page's decodes are done: what they freed goes back to the system, off the page's path.
+    // Nothing is decoding any more: what the decodes freed goes back to the system, off the
+    // page's path.
     if (trim)
         m_threads.start([] { releaseFreedMemory(); });
 }
@@ -211,7 +210,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
             }
             m_background.start([this, original, sizeClass, decoded] {
                 m_store->write(original, sizeClass, decoded);
-                finished(Priority::Background);
+                finished();
             });
         }
         const QImage cell = fitted(decoded, request.pixels);

@@ -36,7 +36,8 @@ class SharedThumbnailStore;
 // user no longer needs is dropped from the queue.
 class PictureDecodePool {
 public:
-    // Enough for a few progressive photos of 50 megapixels at once, or one far larger alone.
+    // Enough for five progressive photos of 12 megapixels at once (a progressive decode holds
+    // the whole picture's coefficients), or one far larger alone.
     static constexpr qint64 DefaultBudgetBytes = qint64(192) << 20;
 
     explicit PictureDecodePool(QThreadPool& threads, qint64 budgetBytes = DefaultBudgetBytes);
@@ -94,7 +95,7 @@ private:
     QImage decode(const Picture& picture, QSize target, Priority priority);
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
-    void finished(Priority priority);
+    void finished();
 
     const qint64 m_budget;
     mutable QMutex m_mutex;
@@ -108,7 +109,6 @@ private:
     quint64 m_servedTicket = 0;
     int m_foregroundWaiting = 0;
     int m_running = 0;
-    int m_foregroundRunning = 0;
     bool m_decodedSinceTrim = false;
     // Background decodes by picture and size, for a foreground request to take over or join.
     QHash<QString, std::shared_ptr<Batch::Pending>> m_inFlight;
