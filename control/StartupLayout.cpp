@@ -14,8 +14,6 @@ namespace vk {
 
 namespace {
 
-constexpr int TabContainerWidth = 12100;
-constexpr int TabContainerHeight = 10400;
 constexpr int ThumbAreaWidth = 10700;
 constexpr int ThumbAreaHeight = 9600;
 constexpr int StatusBarGap = 300;
@@ -50,7 +48,7 @@ void StartupLayout::SetupFrame()
 {
     ConstituentParts& p = m_parts;
     const ControlState& s = m_state;
-    p.tabContainer->Move(0, 0, TabContainerWidth, TabContainerHeight);
+    p.tabContainer->Move(0, 0, LaidOutWidth, LaidOutHeight);
     p.tabContainer->setTabHeight(double(s.TabHeight));
     p.picThumbNail[0]->Move(FirstCellLeft, CellTemplateTop, CellWidth, CellHeight);
     p.cmdPageNavigator[0]->setPicture(bitmap(PreviousPageBitmap));

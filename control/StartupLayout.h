@@ -7,6 +7,10 @@ class SharedOperations;
 struct ConstituentParts;
 struct ControlState;
 
+// The room the laid-out parts take, in twips: the tab container holds every one of them.
+inline constexpr int LaidOutWidth = 12100;
+inline constexpr int LaidOutHeight = 10400;
+
 // Lays the control out each time it is shown: the tab container, the thumbnail area with its
 // 25 cells and their bookmark frames, the navigator and basket strips, the status bar and the
 // toolbar, with the settings applied to tabs, menu entries and toolbar buttons; then tab 0.

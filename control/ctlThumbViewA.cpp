@@ -42,7 +42,7 @@ ctlThumbViewA::ctlThumbViewA(const Services& services, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("ctlThumbViewA"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    resize(sizeHint());
     m_services = std::make_unique<ControlServices>(*this, services);
     m_state = std::make_unique<ControlState>();
     m_parts = std::make_unique<ConstituentParts>(this);
@@ -51,6 +51,9 @@ ctlThumbViewA::ctlThumbViewA(const Services& services, QWidget* parent) : QWidge
 }
 
 ctlThumbViewA::~ctlThumbViewA() = default;
+
+QSize ctlThumbViewA::sizeHint() const { return {twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)}; }
+QSize ctlThumbViewA::minimumSizeHint() const { return {twipsToPixels(LaidOutWidth), twipsToPixels(LaidOutHeight)}; }
 
 QPixmap ctlThumbViewA::toolboxPicture() { return QPixmap(QStringLiteral(":/vuekit07/bitmaps/30000.bmp")); }
 

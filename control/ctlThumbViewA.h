@@ -64,6 +64,13 @@ public:
     explicit ctlThumbViewA(const vk::Services& services, QWidget* parent = nullptr);
     ~ctlThumbViewA() override;
 
+    // The design size, which the control also has when it is made.
+    QSize sizeHint() const override;
+    // The least size that shows every part: the parts keep their places whatever the size,
+    // so a smaller control shows only what fits and a larger one has white surface to their
+    // right and below.
+    QSize minimumSizeHint() const override;
+
     // Properties. A let stores what it is given and announces the key through PropertyChanged.
     QString Path() const;
     void setPath(const QString& value); // also rescans; returns when the first page is shown
