@@ -21,12 +21,12 @@ struct ConstituentParts;
 struct ControlState;
 } // namespace vk
 
-// The thumbnail browser control. A host embeds it, names a folder in Path, and follows and
-// steers it through its properties, methods and events. Every event is a synchronous signal
-// whose arguments are references: a host connected directly may assign to them, and the
-// control goes on with what the handler left. A handler may also destroy the control; the
-// call that raised the event then returns at once. Errors of public calls are thrown as
-// vk::AutomationError.
+/// The thumbnail browser control. A host embeds it, names a folder in Path, and follows and
+/// steers it through its properties, methods and events. Every event is a synchronous signal
+/// whose arguments are references: a host connected directly may assign to them, and the
+/// control goes on with what the handler left. A handler may also destroy the control; the
+/// call that raised the event then returns at once. Errors of public calls are thrown as
+/// vk::AutomationError.
 class ctlThumbViewA : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Path READ Path WRITE setPath)
@@ -53,35 +53,37 @@ class ctlThumbViewA : public QWidget {
     Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode)
 
 public:
-    // The name the class is registered under, for hosts that create controls by name.
+    /// The name the class is registered under, for hosts that create controls by name.
     static constexpr const char* ClassName = "VUEKIT07.ctlThumbViewA";
-    // The picture a host shows for the control in its palette of controls.
+    /// The picture a host shows for the control in its palette of controls.
     static QPixmap toolboxPicture();
 
-    // With the desktop's own dialogs, menus, pointer, shell and sound.
+    /// With the desktop's own dialogs, menus, pointer, shell and sound.
     explicit ctlThumbViewA(QWidget* parent = nullptr);
-    // With the given services; any left empty are the desktop's own.
+    /// With the given services; any left empty are the desktop's own.
     explicit ctlThumbViewA(const vk::Services& services, QWidget* parent = nullptr);
     ~ctlThumbViewA() override;
 
-    // The design size, which the control also has when it is made.
+    /// The design size, which the control also has when it is made.
     QSize sizeHint() const override;
-    // The least size that shows every part: the parts keep their places whatever the size,
-    // so a smaller control shows only what fits and a larger one has white surface to their
-    // right and below.
+    /// The least size that shows every part: the parts keep their places whatever the size,
+    /// so a smaller control shows only what fits and a larger one has white surface to their
+    /// right and below.
     QSize minimumSizeHint() const override;
 
-    // Properties. A let stores what it is given and announces the key through PropertyChanged.
+    /// \name Property accessors
+    /// A let stores what it is given and announces the key through PropertyChanged.
+    /// @{
     QString Path() const;
-    void setPath(const QString& value); // also rescans; returns when the first page is shown
+    void setPath(const QString& value); ///< also rescans; returns when the first page is shown
     QVariant Value() const;
     void setValue(const QVariant& value);
     QVariant Parameter1() const;
     void setParameter1(const QVariant& value);
     QVariant Parameter2() const;
     void setParameter2(const QVariant& value);
-    QVariant Count() const;             // a Long
-    void setCount(const QVariant& value); // converted to Long; not announced
+    QVariant Count() const;             ///< a Long
+    void setCount(const QVariant& value); ///< converted to Long; not announced
     QVariant Pages() const;
     void setPages(const QVariant& value);
     bool Sounds() const;
@@ -113,8 +115,10 @@ public:
     void setTabHeight(qint16 value);
     bool SlideShowMode() const;
     void setSlideShowMode(bool value);
+    /// @}
 
-    // Methods.
+    /// \name Methods
+    /// @{
     Q_INVOKABLE QVariant GoToThumbNail(qint32& lPage, qint32 lThumb);
     QVariant GoToThumbNail(qint32&& lPage, qint32 lThumb);
     Q_INVOKABLE void BookmarksClear();
@@ -130,18 +134,21 @@ public:
                                    bool bCentered = false, quint32 lBackColor = 0x80000018u,
                                    quint32 lForeColor = 0x80000017u);
     Q_INVOKABLE void ToolTipDestroy();
+    /// @}
 
-    // The host's property store: exactly one of the first two runs before the first showing.
+    /// The host's property store: exactly one of the first two runs before the first showing.
     void InitProperties();
     void ReadProperties(const vk::PropertyBag& store);
     void WriteProperties(vk::PropertyBag& store) const;
 
-    // Internal: the behaviours with their state record and parts, for the control's own code
-    // and its tests.
+    /// \cond internal
+    // The behaviours with their state record and parts, for the control's own code and its
+    // tests; left out of the reference.
     vk::ControlBehaviours& behaviours() { return *m_behaviours; }
+    /// \endcond
 
 signals:
-    // Announces that a stored setting changed, so that the host saves the instance.
+    /// Announces that a stored setting changed, so that the host saves the instance.
     void PropertyChanged(const QString& propertyName);
 
     void OnThumbNailClick();

@@ -26,3 +26,5 @@ TEST_PACKAGES=(googletest libgtest-dev dbus)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)
+# For the API reference (cmake --build build --target api-docs); not needed to build or test.
+DOCS_PACKAGES=(doxygen)
