@@ -6,8 +6,8 @@
 
 namespace vk {
 
-// The run-time error that public calls throw back to the host: a number and a description,
-// as hosts of automation controls expect them.
+/// The run-time error that public calls throw back to the host: a number and a description,
+/// as hosts of automation controls expect them.
 class AutomationError : public std::exception {
 public:
     enum Number : int {
@@ -37,7 +37,7 @@ public:
     static AutomationError overflow();
     static AutomationError typeMismatch();
     static AutomationError subscriptOutOfRange();
-    // The standard description of an error number.
+    /// The standard description of an error number.
     static QString standardDescription(int number);
 
 private:

@@ -7,13 +7,13 @@
 
 namespace vk {
 
-// An ordered, 1-based collection of values, shared by reference: whoever holds it sees the
-// same items.
+/// An ordered, 1-based collection of values, shared by reference: whoever holds it sees the
+/// same items.
 class Collection {
 public:
     void Add(const QVariant& item) { m_items.append(item); }
     int Count() const { return int(m_items.size()); }
-    // Throws AutomationError 9 when the index is out of range.
+    /// Throws AutomationError 9 when the index is out of range.
     QVariant Item(int index) const;
     void setItem(int index, const QVariant& value);
     void Remove(int index);

@@ -10,9 +10,9 @@
 
 namespace vk {
 
-// An open folder that the files listed from it are reached through, so each stat and open
-// skips the walk along the folder's path, and a folder whose path is close to the system's
-// path limit still gives every file in it.
+/// An open folder that the files listed from it are reached through, so each stat and open
+/// skips the walk along the folder's path, and a folder whose path is close to the system's
+/// path limit still gives every file in it.
 class DirectoryHandle {
 public:
     explicit DirectoryHandle(int fd) : m_fd(fd) {}
@@ -25,37 +25,37 @@ private:
     int m_fd = -1;
 };
 
-// One regular file of a folder listing, shared by reference between the catalogue, the lists
-// and the host. Name, path and type are known from the listing; size and dates are read with
-// one stat the first time any of them is asked for, so files nobody looks at cost no stat.
+/// One regular file of a folder listing, shared by reference between the catalogue, the lists
+/// and the host. Name, path and type are known from the listing; size and dates are read with
+/// one stat the first time any of them is asked for, so files nobody looks at cost no stat.
 class File {
 public:
-    // With a directory, the file is reached inside that open folder, which stays open while the
-    // file object lives: no path limit applies to the folder's name.
+    /// With a directory, the file is reached inside that open folder, which stays open while the
+    /// file object lives: no path limit applies to the folder's name.
     File(QString folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory = {});
 
     const QString& Name() const { return m_name; }
-    const QString& Path() const { return m_path; }   // also the object's default value
+    const QString& Path() const { return m_path; }   ///< also the object's default value
     const QString& Type() const { return m_type; }
-    // These throw AutomationError 53 when the file is gone before its attributes were read.
+    /// These throw AutomationError 53 when the file is gone before its attributes were read.
     qint64 Size() const;
     QDateTime DateCreated() const;
     QDateTime DateLastModified() const;
     QDateTime DateLastAccessed() const;
 
-    // The same moments in milliseconds since the epoch, without building a local date-time.
+    /// The same moments in milliseconds since the epoch, without building a local date-time.
     qint64 createdMSecs() const;
     qint64 modifiedMSecs() const;
     qint64 accessedMSecs() const;
 
     QByteArray nativePath() const;
     QByteArray nativeName() const;
-    // The open folder the file is listed in; none for a file named by its path alone.
+    /// The open folder the file is listed in; none for a file named by its path alone.
     const std::shared_ptr<const DirectoryHandle>& directory() const { return m_directory; }
 
-    // Reads the attributes now and keeps them; a failure is kept too and thrown by the first
-    // member that needs them. For reading many files' attributes on worker threads before
-    // anyone asks for them.
+    /// Reads the attributes now and keeps them; a failure is kept too and thrown by the first
+    /// member that needs them. For reading many files' attributes on worker threads before
+    /// anyone asks for them.
     void readAttributes() const noexcept;
 
 private:

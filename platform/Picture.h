@@ -14,34 +14,34 @@
 
 namespace vk {
 
-// What loading a picture file gives: it opens and checks the file and reads the header at load;
-// it decodes only when drawn, at the size drawn, honouring EXIF orientation. Copies share the
-// opened file, which stays open until the last copy goes.
+/// What loading a picture file gives: it opens and checks the file and reads the header at load;
+/// it decodes only when drawn, at the size drawn, honouring EXIF orientation. Copies share the
+/// opened file, which stays open until the last copy goes.
 class Picture {
 public:
-    Picture() = default; // the empty picture
+    Picture() = default; ///< the empty picture
 
-    // Throws AutomationError 53 when the file is missing, 75 when it is not a regular file or
-    // cannot be opened, 481 when its content is not JPEG, BMP or GIF or would take too much
-    // memory to decode.
+    /// Throws AutomationError 53 when the file is missing, 75 when it is not a regular file or
+    /// cannot be opened, 481 when its content is not JPEG, BMP or GIF or would take too much
+    /// memory to decode.
     static Picture load(const QString& path);
     static Picture tryLoad(const QString& path, QString* error = nullptr) noexcept;
-    // A listed file, opened inside the folder it was listed from.
+    /// A listed file, opened inside the folder it was listed from.
     static Picture load(const File& file);
     static Picture tryLoad(const File& file, QString* error = nullptr) noexcept;
 
     bool isNull() const { return !m_data; }
-    // The opened file's identity and version, read when it was opened.
+    /// The opened file's identity and version, read when it was opened.
     FileIdentity identity() const;
-    QSize size() const; // displayed size, after EXIF orientation
+    QSize size() const; ///< displayed size, after EXIF orientation
     PictureHeader header() const;
     QImageIOHandler::Transformations transformation() const;
 
-    // Bytes that render(pixels) may take at most while it decodes.
+    /// Bytes that render(pixels) may take at most while it decodes.
     qint64 estimatedDecodeBytes(QSize pixels) const;
 
-    // Decoded and stretched to exactly `pixels` (aspect ratio not kept); a null image when the
-    // data is truncated or corrupt. Thread-safe: may be called from worker threads.
+    /// Decoded and stretched to exactly `pixels` (aspect ratio not kept); a null image when the
+    /// data is truncated or corrupt. Thread-safe: may be called from worker threads.
     QImage render(QSize pixels) const;
 
 private:

@@ -13,7 +13,7 @@ namespace vk {
 
 class MenuEntry;
 
-// Message box styles and answers in the values hosts of this control know.
+/// Message box styles and answers in the values hosts of this control know.
 enum MsgBoxStyle : int {
     OKOnly = 0,
     OKCancel = 1,
@@ -25,29 +25,29 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { ResultOK = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
 
-// Screen mouse pointer values.
+/// Screen mouse pointer values.
 enum MousePointer : int { PointerDefault = 0, PointerArrow = 1, PointerArrowHourglass = 13 };
 
-// Each outside-world call the control makes goes through one of these small interfaces, so that
-// tests can answer them with scripted fakes and no modal window ever runs in a test.
+/// Each outside-world call the control makes goes through one of these small interfaces, so that
+/// tests can answer them with scripted fakes and no modal window ever runs in a test.
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
-    // An empty title shows the library's title.
+    /// An empty title shows the library's title.
     virtual int show(const QString& prompt, int style, const QString& title) = 0;
 };
 
 class InputBoxService {
 public:
     virtual ~InputBoxService() = default;
-    // The answer, or an empty text when the user cancels.
+    /// The answer, or an empty text when the user cancels.
     virtual QString ask(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
 
 class PopupMenuService {
 public:
     virtual ~PopupMenuService() = default;
-    // Shows the entry's children as a pop-up menu at the pointer and returns when it closes.
+    /// Shows the entry's children as a pop-up menu at the pointer and returns when it closes.
     virtual void popup(MenuEntry& menu) = 0;
 };
 
@@ -62,7 +62,7 @@ public:
 class KeySender {
 public:
     virtual ~KeySender() = default;
-    // Places a keystroke in the input queue for the focused widget without waiting.
+    /// Places a keystroke in the input queue for the focused widget without waiting.
     virtual void postKey(short keyCode, short shift) = 0;
 };
 
@@ -76,44 +76,44 @@ public:
 class DragService {
 public:
     virtual ~DragService() = default;
-    // Drags `data` from `source`, showing `picture` under the pointer, until the user drops or
-    // abandons it; takes the data.
+    /// Drags `data` from `source`, showing `picture` under the pointer, until the user drops or
+    /// abandons it; takes the data.
     virtual void startDrag(QWidget& source, QMimeData* data, const QImage& picture) = 0;
 };
 
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    // Plays an in-memory wave file at once, cutting off a sound still playing; plays nothing
-    // when the data cannot be played.
+    /// Plays an in-memory wave file at once, cutting off a sound still playing; plays nothing
+    /// when the data cannot be played.
     virtual void play(const QByteArray& wave) = 0;
 };
 
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    // The chosen file's path, or an empty text when the user cancels. `folder` is where the
-    // dialog starts (empty: the dialog's own choice); `filter` names the files shown, as
-    // "Text files (*.txt)".
+    /// The chosen file's path, or an empty text when the user cancels. `folder` is where the
+    /// dialog starts (empty: the dialog's own choice); `filter` names the files shown, as
+    /// "Text files (*.txt)".
     virtual QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
 };
 
-// How a control keeps the thumbnails it has made, so that a page seen before, here or by
-// another program of the desktop, paints without decoding its pictures again.
+/// How a control keeps the thumbnails it has made, so that a page seen before, here or by
+/// another program of the desktop, paints without decoding its pictures again.
 struct ThumbnailSettings {
-    // The most the thumbnails kept in memory may take; 0 keeps none.
+    /// The most the thumbnails kept in memory may take; 0 keeps none.
     qint64 memoryCacheBytes = qint64(64) << 20;
-    // Whether the desktop's shared thumbnail store is read and written.
+    /// Whether the desktop's shared thumbnail store is read and written.
     bool sharedStore = true;
-    // That store's folder; empty: "thumbnails" in the user's cache folder ($XDG_CACHE_HOME,
-    // or ~/.cache).
+    /// That store's folder; empty: "thumbnails" in the user's cache folder ($XDG_CACHE_HOME,
+    /// or ~/.cache).
     QString sharedStoreFolder;
-    // Whether the next and previous pages are decoded in the background while a page is shown.
+    /// Whether the next and previous pages are decoded in the background while a page is shown.
     bool lookAhead = true;
 };
 
-// One control's choice of services; an empty entry means the Qt implementation.
+/// One control's choice of services; an empty entry means the Qt implementation.
 struct Services {
     MessageBoxService* messageBox = nullptr;
     InputBoxService* inputBox = nullptr;
@@ -127,10 +127,10 @@ struct Services {
     ThumbnailSettings thumbnails;
 };
 
-// The library's title, a build setting: the about box and untitled message boxes show it.
+/// The library's title, a build setting: the about box and untitled message boxes show it.
 QString libraryTitle();
 
-// Yields to the message loop once, serving pending input, timers and host calls.
+/// Yields to the message loop once, serving pending input, timers and host calls.
 void DoEvents();
 
 } // namespace vk
