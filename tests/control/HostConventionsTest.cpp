@@ -14,6 +14,7 @@
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "thumbs/ThumbGrid.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -63,7 +64,7 @@ public:
     ctlThumbViewA control{fakes.services()};
 };
 
-// The signals in event-number order, each named by a pointer to member.
+// The names of the signals that these pointers to members name, in the order given.
 template <typename... Signals> QList<QByteArray> signalNames(Signals... signal)
 {
     return {QMetaMethod::fromSignal(signal).name()...};
@@ -330,7 +331,6 @@ TEST_F(HostConventions, PropertyErrorsReachTheCallerOfSetProperty)
     EXPECT_EQ(control.TabHeight(), DefaultTabHeight);
 }
 
-
 TEST(HostLayout, ALayoutGivesTheDesignSizeAndNeverHidesAPart)
 {
     FakeServices fakes;
@@ -383,7 +383,7 @@ TEST_F(HostConventions, AnySizeAHostGivesDrawsTheSameControl)
     }
     control.resize(design);
     EXPECT_EQ(picture(control), before);
-    for (int k = 1; k <= 25; ++k)
+    for (int k = 1; k <= ThumbsPerPage; ++k)
         EXPECT_TRUE(cell(k)->isVisible() && !cell(k)->Tag().isEmpty()) << "cell " << k;
 }
 
