@@ -119,7 +119,9 @@ public:
 
     /// \name Methods
     /// @{
+    /// Shows page lPage and gives cell lThumb the focus; lPage comes back as the page shown.
     Q_INVOKABLE QVariant GoToThumbNail(qint32& lPage, qint32 lThumb);
+    /// The same for a page given as a value, whose shown page nobody reads.
     QVariant GoToThumbNail(qint32&& lPage, qint32 lThumb);
     Q_INVOKABLE void BookmarksClear();
     Q_INVOKABLE void GetPathAndDisplay();
@@ -151,6 +153,10 @@ signals:
     /// Announces that a stored setting changed, so that the host saves the instance.
     void PropertyChanged(const QString& propertyName);
 
+    /// \name Events
+    /// Raised synchronously; every argument is a reference that a handler connected directly
+    /// may assign to (docs/host-guide.md says what each assignment does).
+    /// @{
     void OnThumbNailClick();
     void OnThumbNailDoubleClick();
     void OnThumbNailGotGocus(vk::FilePtr& PictureFile);
@@ -183,6 +189,7 @@ signals:
     void MouseDown(short& Button, short& Shift, float& x, float& y);
     void MouseMove(short& Button, short& Shift, float& x, float& y);
     void MouseUp(short& Button, short& Shift, float& x, float& y);
+    /// @}
 
 protected:
     void showEvent(QShowEvent* event) override;
