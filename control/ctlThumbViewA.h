@@ -29,8 +29,9 @@ struct ControlState;
 // vk::AutomationError.
 class ctlThumbViewA : public QWidget {
     Q_OBJECT
-    // A form editor offers the stored settings that it can edit; the free Variant values, the
-    // scan's results and the list views are for code only.
+    // A form editor offers the stored settings that it can edit (TabHeight, an Integer, is
+    // declared int, the integer type form editors edit); the free Variant values, the scan's
+    // results and the list views are for code only.
     Q_PROPERTY(QString Path READ Path WRITE setPath)
     Q_PROPERTY(QVariant Value READ Value WRITE setValue DESIGNABLE false)
     Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1 DESIGNABLE false)
