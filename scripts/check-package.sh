@@ -17,6 +17,7 @@ prefix=$work/prefix
 
 fail() {
   echo "check-package: $*" >&2
+  [ ! -s "$work/host.log" ] || { echo "what the example wrote to its error output:" >&2; cat "$work/host.log" >&2; }
   exit 1
 }
 
@@ -27,7 +28,8 @@ cmake --install build --prefix "$prefix" >/dev/null
 cmake -S examples/host -B "$work/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/host" -j"$(nproc)"
 host=$work/host/vuekit07_host
-ldd "$host" | grep -q "libVUEKIT07.so.1 => $prefix/" || fail "the example does not load the installed library"
+libraries=$(ldd "$host")
+grep -q "libVUEKIT07.so.1 => $prefix/" <<<"$libraries" || fail "the example does not load the installed library"
 
 # The example runs as a host would, with the desktop's caches and run-time folder kept in here.
 mkdir -p "$work/pictures" "$work/cache" "$work/config" "$work/runtime"
@@ -36,7 +38,7 @@ cp resources/samples/sample-01.jpg resources/samples/sample-02.jpg resources/sam
    resources/samples/sample-11.gif "$work/pictures/"
 run_host() {
   XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=offscreen "$host" "$@" 2>/dev/null
+    QT_QPA_PLATFORM=offscreen "$host" "$@" 2>>"$work/host.log"
 }
 
 output=$(run_host "$work/pictures" --screenshot "$work/host.png") || fail "the example failed: $output"
