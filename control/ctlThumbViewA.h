@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Collection.h"
+#include "platform/Export.h"
 #include "platform/File.h"
 #include "platform/ListView.h"
 #include "platform/Picture.h"
@@ -27,7 +28,7 @@ struct ControlState;
 // control goes on with what the handler left. A handler may also destroy the control; the
 // call that raised the event then returns at once. Errors of public calls are thrown as
 // vk::AutomationError.
-class ctlThumbViewA : public QWidget {
+class VUEKIT07_EXPORT ctlThumbViewA : public QWidget {
     Q_OBJECT
     // A form editor offers the stored settings that it can edit (TabHeight, an Integer, is
     // declared int, the integer type form editors edit); the free Variant values, the scan's
