@@ -69,6 +69,8 @@ struct CellCase {
     const char* spoken;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
 class CellNames : public CellAccessibility, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(CellNames, TellTheFileAndWhereItLiesInTheFolderAndThePages)
@@ -142,6 +144,8 @@ struct FocusCase {
     const char* spoken;
     std::function<void(CellAccessibility&)> move;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
 
 class CellFocus : public CellAccessibility, public ::testing::WithParamInterface<FocusCase> {};
 
