@@ -2,7 +2,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/InputTranslation.h"
-#include "platform/PictureBoxAccessibility.h"
+#include "platform/PartAccessibility.h"
 #include "platform/Picture.h"
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
@@ -34,7 +34,7 @@ PictureBox::PictureBox(QWidget* parent) : TwipsGeometry(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     ensureSurface();
     // Before anything can ask for the box's interface, which Qt keeps once made.
-    installPictureBoxAccessibility();
+    installPartAccessibility();
 }
 
 void PictureBox::Move(int left, int top, int width, int height)

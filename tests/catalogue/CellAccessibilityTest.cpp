@@ -134,6 +134,19 @@ TEST_F(CellAccessibility, AFileNameIsReadAsItIsWrittenWhateverItContains)
     EXPECT_EQ(readingOf(cellObject(1)).name, QStringLiteral("50%2 off 0001.jpg, picture 1 of 1, page 1 of 1"));
 }
 
+TEST_F(CellAccessibility, TheStatusBarIsReadAsItsPanelsShowIt)
+{
+    open();
+    showPage(2);
+    cell(3)->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+
+    const Reading bar = readingOf(QAccessible::queryAccessibleInterface(parts().StatusBar1));
+    EXPECT_EQ(bar.role, QAccessible::StatusBar);
+    EXPECT_EQ(bar.name, QStringLiteral("pic0027.jpg, Slide show: off, Total Pictures : 30, Page : 2 of 2, "
+                                       "Displaying : 25 - 50, Selected : 3 of 27"));
+}
+
 // Focus --------------------------------------------------------------------------------------
 
 struct FocusCase {
