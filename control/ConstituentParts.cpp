@@ -102,9 +102,9 @@ ConstituentParts::ConstituentParts(QWidget* control)
                    0x0080C0FF);
     picThumbNail[0] = pictureBox(picThumbContainer1, QStringLiteral("picThumbNail(0)"), FirstCellLeft, CellTemplateTop,
                                  1995, 1800, LightGrey, Visibility::Shown);
-    picMagnifier = graphic(pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour,
-                                      Visibility::Hidden),
-                           QStringLiteral("Magnifier"));
+    picMagnifier = pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour,
+                              Visibility::Hidden);
+    graphic(picMagnifier, QStringLiteral("Magnifier"));
 
     picThumbContainer1RightBuddy = pictureBox(tabContainer, QStringLiteral("picThumbContainer1RightBuddy"), 11040, 360,
                                               StripWidth, 9375, WindowColour, Visibility::Shown);

@@ -111,7 +111,8 @@ TEST_F(CellAccessibility, ACellKeepsItsInterfaceAndIsRenamedWhenThePageTurns)
     EXPECT_EQ(cellObject(1), first);
     EXPECT_EQ(readingOf(first).name, QStringLiteral("pic0025.jpg, picture 25 of 30, page 2 of 2"));
     EXPECT_EQ(readingOf(seventh).name, QStringLiteral("empty"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(parts().txtGoToPage)->text(QAccessible::Value), QStringLiteral("2"));
+    QAccessibleInterface* goToBox = QAccessible::queryAccessibleInterface(parts().txtGoToPage);
+    EXPECT_EQ(goToBox->text(QAccessible::Value), QStringLiteral("2"));
 
     parts().cmdPageNavigator[0]->click();
     EXPECT_EQ(readingOf(seventh).name, QStringLiteral("pic0007.jpg, picture 7 of 30, page 1 of 2"));
@@ -185,7 +186,8 @@ TEST_P(CellFocus, TheControlReportsTheNewlyFocusedCellWithItsName)
 INSTANTIATE_TEST_SUITE_P(
     CellAccessibility, CellFocus,
     ::testing::Values(
-        FocusCase{"TabKey", false, 2, 3, "pic0027.jpg, picture 27 of 30, page 2 of 2", [](CellAccessibility& t) { QTest::keyClick(t.cell(2), Qt::Key_Tab); }},
+        FocusCase{"TabKey", false, 2, 3, "pic0027.jpg, picture 27 of 30, page 2 of 2",
+                  [](CellAccessibility& t) { QTest::keyClick(t.cell(2), Qt::Key_Tab); }},
         FocusCase{"BackTabIntoAnEmptyCell", false, 8, 7, "empty",
                   [](CellAccessibility& t) { QTest::keyClick(t.cell(8), Qt::Key_Backtab, Qt::ShiftModifier); }},
         FocusCase{"HoverSelection", true, 2, 5, "pic0029.jpg, picture 29 of 30, page 2 of 2",

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PartAccessibility, ToolbarButtonsDescribeWhatAClickDoes)
 {
     control.InitProperties();
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(parts().tbThumbToolbar->button(ToolbarKey::Sounds));
+    QAbstractButton* sounds = parts().tbThumbToolbar->button(ToolbarKey::Sounds);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(sounds);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Click here to toggle sounds."));
 }
