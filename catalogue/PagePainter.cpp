@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PagePainter.h"
 
+#include "catalogue/CellNames.h"
 #include "catalogue/PageRequests.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlLifetime.h"
@@ -36,6 +37,8 @@ void PagePainter::PaintPage()
         return;
     ClearCells();
     PaintCells();
+    // Once, for the page as it ends up, so a screen reader hears no cell named empty on the way.
+    nameCells(m_state, m_parts);
     ++m_completedPaints;
     m_paintedFirstThumb = m_state.FirstThumb;
     m_paintedVersion = m_catalogueVersion;

@@ -15,7 +15,8 @@ struct ConstituentParts;
 struct ControlState;
 
 // Paints the current page: every cell cleared, then the catalogue entries from FirstThumb on,
-// each stretched into its cell, with its catalogue index as Tag and its name as tool tip.
+// each stretched into its cell, with its catalogue index as Tag and its name as tool tip, and
+// every cell named for screen readers after what it shows.
 // The page's thumbnails are made on worker threads at the size of the cells (or found made
 // before) while the user-interface thread waits, and the cells are painted in order; when the
 // wait is long, the cells painted so far are shown at once, so a slow page fills in visibly.

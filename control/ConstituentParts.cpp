@@ -6,8 +6,10 @@
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QImage>
+#include <QTreeView>
 
 namespace vk {
 
@@ -22,6 +24,20 @@ template <typename Part> Part* named(Part* part, const QString& name)
 {
     part->setObjectName(name);
     return part;
+}
+
+// What a screen reader calls the part.
+template <typename Part> Part* spoken(Part* part, const QString& name)
+{
+    part->setAccessibleName(name);
+    return part;
+}
+
+// A picture box that shows a picture to look at, as a screen reader should present it.
+PictureBox* graphic(PictureBox* box, const QString& name)
+{
+    box->setAccessibleRole(QAccessible::Graphic);
+    return spoken(box, name);
 }
 
 PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w, int h, quint32 back,
@@ -69,13 +85,17 @@ ConstituentParts::ConstituentParts(QWidget* control)
     tabContainer->Move(0, 0, 12555, 10575);
     tabContainer->setTabCount(TabPage::Count);
     const char* tabCaptions[TabPage::Count] = {"Thumbnails", "Files", "Basket", "Bookmarks"};
-    for (int i = 0; i < TabPage::Count; ++i)
+    for (int i = 0; i < TabPage::Count; ++i) {
         tabContainer->setTabCaption(i, QLatin1String(tabCaptions[i]));
+        tabContainer->setTabAccessibleName(i, QLatin1String(tabCaptions[i]));
+    }
     tabContainer->setTabHeight(DefaultTabHeight);
 
     picThumbContainer1 = pictureBox(tabContainer, QStringLiteral("picThumbContainer1"), PageLeft, PageTop, 10935, 9405,
                                     DarkGrey, Visibility::Hidden);
     picThumbContainer1->setEnabled(false);
+    picThumbContainer1->setAccessibleRole(QAccessible::Grouping);
+    spoken(picThumbContainer1, QStringLiteral("Thumbnails"));
     picBorder[0] = shape(picThumbContainer1, QStringLiteral("picBorder(0)"), FirstCellLeft, 2280, 2055, 1815, 0x0000C000,
                          0x0000FFFF);
     Border = shape(picThumbContainer1, QStringLiteral("Border"), FirstCellLeft, CellTemplateTop, 2175, 1935, 0x000000FF,
@@ -84,24 +104,30 @@ ConstituentParts::ConstituentParts(QWidget* control)
                                  1995, 1800, LightGrey, Visibility::Shown);
     picMagnifier = pictureBox(picThumbContainer1, QStringLiteral("picMagnifier"), 6120, 6000, 2895, 2055, WindowColour,
                               Visibility::Hidden);
+    graphic(picMagnifier, QStringLiteral("Magnifier"));
 
     picThumbContainer1RightBuddy = pictureBox(tabContainer, QStringLiteral("picThumbContainer1RightBuddy"), 11040, 360,
                                               StripWidth, 9375, WindowColour, Visibility::Shown);
+    const char* navigatorNames[] = {"Previous page", "Next page"};
     for (int i = 0; i < 2; ++i) {
         GraphicalButton* button = named(new GraphicalButton(picThumbContainer1RightBuddy),
                                         QStringLiteral("cmdPageNavigator(%1)").arg(i));
+        spoken(button, QLatin1String(navigatorNames[i]));
         button->Move(120, i == 0 ? 3240 : 4320, 375, 375);
         cmdPageNavigator[size_t(i)] = button;
     }
     txtGoToPage = named(new TextBox(picThumbContainer1RightBuddy), QStringLiteral("txtGoToPage"));
     txtGoToPage->Move(120, 3840, 375, 375);
     txtGoToPage->setMaxLength(4);
+    spoken(txtGoToPage, QStringLiteral("Go to page"))->setAccessibleDescription(
+        QStringLiteral("Type a page number and press Enter"));
     // The focus order runs previous, go-to box, next, as the strip shows them.
     QWidget::setTabOrder(cmdPageNavigator[0], txtGoToPage);
     QWidget::setTabOrder(txtGoToPage, cmdPageNavigator[1]);
 
     picThumbBasket1 = pictureBox(tabContainer, QStringLiteral("picThumbBasket1"), 11640, 360, 700, 9375, BasketStripGreen,
                                  Visibility::Hidden);
+    spoken(picThumbBasket1, QStringLiteral("Basket"));
     imgBasketIcon = named(new QLabel(picThumbBasket1), QStringLiteral("imgBasketIcon"));
     imgBasketIcon->setGeometry(twipsToPixels(0, 0, 735, 615));
     imgBasketIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -123,6 +149,9 @@ ConstituentParts::ConstituentParts(QWidget* control)
     tbThumbToolbar->addButton(ToolbarKey::Magnifier, ImageList1->pixmap(1), QStringLiteral("Click here to toggle magnifier."));
     tbThumbToolbar->addButton(ToolbarKey::Sounds, ImageList1->pixmap(2), QStringLiteral("Click here to toggle sounds."));
     tbThumbToolbar->addButton(ToolbarKey::SlideShow, ImageList1->pixmap(3), QStringLiteral("Click here for slide show."));
+    spoken(tbThumbToolbar->button(ToolbarKey::Magnifier), QStringLiteral("Magnifier"));
+    spoken(tbThumbToolbar->button(ToolbarKey::Sounds), QStringLiteral("Sounds"));
+    spoken(tbThumbToolbar->button(ToolbarKey::SlideShow), QStringLiteral("Slide show"));
 
     tmrSlideShow = named(new QTimer(control), QStringLiteral("tmrSlideShow"));
     tmrSlideShow->setInterval(0);
@@ -142,6 +171,12 @@ ConstituentParts::ConstituentParts(QWidget* control)
                                     QStringLiteral("Tag")});
     lvBookmarkPreview = pictureBox(tabContainer, QStringLiteral("lvBookmarkPreview"), 600, 6720, 10935, 3525, WindowColour,
                                    Visibility::Hidden);
+    // The list itself takes the focus, so it carries the name; each preview shows its list's picture.
+    spoken(lvFileListView->view(), QStringLiteral("Files"));
+    spoken(lvBasketListView->view(), QStringLiteral("Basket"));
+    spoken(lvBookMarksListview->view(), QStringLiteral("Bookmarks"));
+    for (PictureBox* preview : {lvPicturePreview, lvBasketPreview, lvBookmarkPreview})
+        graphic(preview, QStringLiteral("Preview"));
 
     createMenus(control);
 }

@@ -63,6 +63,10 @@ QString ctlThumbViewA::Path() const { return m_state->Path; }
 
 void ctlThumbViewA::setPath(const QString& value)
 {
+    if (m_designMode) {
+        store(m_state->Path, value, "Path");
+        return;
+    }
     guardPublicCall([&] {
         m_state->Path = value;
         m_behaviours->scanner().RefreshFolder();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Collection.h"
+#include "platform/Export.h"
 #include "platform/File.h"
 #include "platform/ListView.h"
 #include "platform/Picture.h"
@@ -27,14 +28,17 @@ struct ControlState;
 /// control goes on with what the handler left. A handler may also destroy the control; the
 /// call that raised the event then returns at once. Errors of public calls are thrown as
 /// vk::AutomationError.
-class ctlThumbViewA : public QWidget {
+class VUEKIT07_EXPORT ctlThumbViewA : public QWidget {
     Q_OBJECT
+    // A form editor offers the stored settings that it can edit (TabHeight, an Integer, is
+    // declared int, the integer type form editors edit); the free Variant values, the scan's
+    // results and the list views are for code only.
     Q_PROPERTY(QString Path READ Path WRITE setPath)
-    Q_PROPERTY(QVariant Value READ Value WRITE setValue)
-    Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1)
-    Q_PROPERTY(QVariant Parameter2 READ Parameter2 WRITE setParameter2)
-    Q_PROPERTY(QVariant Count READ Count WRITE setCount)
-    Q_PROPERTY(QVariant Pages READ Pages WRITE setPages)
+    Q_PROPERTY(QVariant Value READ Value WRITE setValue DESIGNABLE false)
+    Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1 DESIGNABLE false)
+    Q_PROPERTY(QVariant Parameter2 READ Parameter2 WRITE setParameter2 DESIGNABLE false)
+    Q_PROPERTY(QVariant Count READ Count WRITE setCount DESIGNABLE false)
+    Q_PROPERTY(QVariant Pages READ Pages WRITE setPages DESIGNABLE false)
     Q_PROPERTY(bool Sounds READ Sounds WRITE setSounds)
     Q_PROPERTY(bool HoverSelection READ HoverSelection WRITE setHoverSelection)
     Q_PROPERTY(bool TabFiles READ TabFiles WRITE setTabFiles)
@@ -46,10 +50,10 @@ class ctlThumbViewA : public QWidget {
     Q_PROPERTY(QString TabFilesCaption READ TabFilesCaption WRITE setTabFilesCaption)
     Q_PROPERTY(QString TabBasketCaption READ TabBasketCaption WRITE setTabBasketCaption)
     Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption)
-    Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject)
-    Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject)
-    Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject)
-    Q_PROPERTY(qint16 TabHeight READ TabHeight WRITE setTabHeight)
+    Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject DESIGNABLE false)
+    Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject DESIGNABLE false)
+    Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject DESIGNABLE false)
+    Q_PROPERTY(int TabHeight READ TabHeight WRITE setTabHeight)
     Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode)
 
 public:
@@ -143,6 +147,11 @@ public:
     void ReadProperties(const vk::PropertyBag& store);
     void WriteProperties(vk::PropertyBag& store) const;
 
+    /// While a form editor designs the control, a let of Path only stores the folder: editing
+    /// a form reads no folder and raises no error. The methods still work.
+    void setDesignMode(bool designing) { m_designMode = designing; }
+    bool designMode() const { return m_designMode; }
+
     /// \cond internal
     // The behaviours with their state record and parts, for the control's own code and its
     // tests; left out of the reference.
@@ -213,4 +222,5 @@ private:
     std::unique_ptr<vk::ConstituentParts> m_parts;
     std::unique_ptr<vk::ControlEvents> m_events;
     std::unique_ptr<vk::ControlBehaviours> m_behaviours;
+    bool m_designMode = false;
 };

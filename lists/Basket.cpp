@@ -7,6 +7,7 @@
 #include "control/ControlState.h"
 #include "control/HostEvents.h"
 #include "control/SharedOperations.h"
+#include "platform/CrispBitmap.h"
 #include "platform/Services.h"
 #include "thumbs/basResSoundA.h"
 
@@ -113,14 +114,17 @@ void Basket::ShowBasketBitmap(int bitmapId)
 {
     m_shownBitmap = bitmapId;
     QLabel* icon = m_parts.imgBasketIcon;
-    const QPixmap bitmap(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(bitmapId));
+    const qreal ratio = icon->devicePixelRatioF();
+    // Enlarged by whole pixels first on a dense screen, so the smoothing below shrinks a sharp
+    // cart instead of blowing up a small one.
+    const QPixmap bitmap = crispPixmap(QPixmap(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(bitmapId)), ratio);
     // The icon is wider than the strip it sits in; only the part inside the strip shows.
     const QSize visible = icon->geometry().intersected(m_parts.picThumbBasket1->rect()).size();
-    if (bitmap.isNull() || visible.isEmpty() || (bitmap.width() <= visible.width() && bitmap.height() <= visible.height())) {
+    const QSizeF logical = bitmap.deviceIndependentSize();
+    if (bitmap.isNull() || visible.isEmpty() || (logical.width() <= visible.width() && logical.height() <= visible.height())) {
         icon->setPixmap(bitmap);
         return;
     }
-    const qreal ratio = icon->devicePixelRatioF();
     QPixmap fitted = bitmap.scaled(visible * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     icon->setPixmap(fitted);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QString>
 #include <exception>
 
@@ -8,7 +10,7 @@ namespace vk {
 
 /// The run-time error that public calls throw back to the host: a number and a description,
 /// as hosts of automation controls expect them.
-class AutomationError : public std::exception {
+class VUEKIT07_EXPORT AutomationError : public std::exception {
 public:
     enum Number : int {
         InvalidProcedureCall = 5,

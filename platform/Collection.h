@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QList>
 #include <QSharedPointer>
 #include <QVariant>
@@ -9,7 +11,7 @@ namespace vk {
 
 /// An ordered, 1-based collection of values, shared by reference: whoever holds it sees the
 /// same items.
-class Collection {
+class VUEKIT07_EXPORT Collection {
 public:
     void Add(const QVariant& item) { m_items.append(item); }
     int Count() const { return int(m_items.size()); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
@@ -13,7 +15,7 @@ namespace vk {
 /// An open folder that the files listed from it are reached through, so each stat and open
 /// skips the walk along the folder's path, and a folder whose path is close to the system's
 /// path limit still gives every file in it.
-class DirectoryHandle {
+class VUEKIT07_EXPORT DirectoryHandle {
 public:
     explicit DirectoryHandle(int fd) : m_fd(fd) {}
     ~DirectoryHandle();
@@ -28,7 +30,7 @@ private:
 /// One regular file of a folder listing, shared by reference between the catalogue, the lists
 /// and the host. Name, path and type are known from the listing; size and dates are read with
 /// one stat the first time any of them is asked for, so files nobody looks at cost no stat.
-class File {
+class VUEKIT07_EXPORT File {
 public:
     /// With a directory, the file is reached inside that open folder, which stays open while the
     /// file object lives: no path limit applies to the folder's name.

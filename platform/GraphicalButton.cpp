@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/GraphicalButton.h"
 
+#include "platform/CrispBitmap.h"
 #include "platform/Twips.h"
 
 #include <QIcon>
@@ -52,6 +53,8 @@ void GraphicalButton::paintEvent(QPaintEvent*)
         option.initFrom(this);
         shown = style()->generatedIconPixmap(QIcon::Disabled, m_picture, &option);
     }
+    // Whole device pixels per bitmap pixel, made here so a move to another screen follows.
+    shown = crispPixmap(shown, devicePixelRatioF());
     const QSizeF size = shown.deviceIndependentSize();
     QPoint at(int((width() - size.width()) / 2), int((height() - size.height()) / 2));
     // The picture follows the face down by a pixel, as pressed buttons do.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QString>
 #include <QVarLengthArray>
 
@@ -12,7 +14,7 @@ class ListItems;
 // sub-item texts of the others (numbered from 1). A sub-item may hold a value whose text is
 // made only when somebody reads it (a moment's date text, a size in kilobytes, a number), so
 // long lists fill fast.
-class ListItem {
+class VUEKIT07_EXPORT ListItem {
 public:
     ListItem(ListItems* owner, QString key, QString text);
 
@@ -53,6 +55,6 @@ private:
 };
 
 // A size in bytes as lists show it: kilobytes rounded half to even, then " KB".
-QString kilobytesText(qint64 bytes);
+VUEKIT07_EXPORT QString kilobytesText(qint64 bytes);
 
 } // namespace vk

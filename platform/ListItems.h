@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/AutomationError.h"
+#include "platform/Export.h"
 #include "platform/ListItem.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@ namespace vk {
 
 // Told of every change to a list's items, after it was made, so a view can follow. Positions
 // are 0-based.
-class ListItemsObserver {
+class VUEKIT07_EXPORT ListItemsObserver {
 public:
     virtual ~ListItemsObserver() = default;
     // Whether the observer shows the rows now. While it does not, the list tells it of every
@@ -38,7 +39,7 @@ public:
 // equal keep the order they had before, descending or ascending. Each sort folds every text once
 // into a key and compares the keys as plain strings, which is much cheaper than folding inside
 // each comparison.
-class ListItems {
+class VUEKIT07_EXPORT ListItems {
 public:
     explicit ListItems(ListItemsObserver* observer = nullptr) : m_observer(observer) {}
     ListItems(const ListItems&) = delete;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
 #include "platform/ListItems.h"
 #include "platform/Twips.h"
 
@@ -17,7 +18,7 @@ class ListViewModel;
 // column's text, and the events hosts of such lists know. Items are kept apart from the Qt
 // view, which is told of them only while the list is visible, so filling a hidden list costs
 // no view work.
-class ListView : public TwipsGeometry<QWidget>, private ListItemsObserver {
+class VUEKIT07_EXPORT ListView : public TwipsGeometry<QWidget>, private ListItemsObserver {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);

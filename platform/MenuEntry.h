@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,7 +16,7 @@ namespace vk {
 // One entry of a pop-up menu tree, known by its name. An entry with entries under it is a
 // submenu; entries may be appended while the program runs and show up in the menu at once.
 // A caption of "-" makes a separator; '&' marks the access key.
-class MenuEntry : public QObject {
+class VUEKIT07_EXPORT MenuEntry : public QObject {
     Q_OBJECT
 public:
     explicit MenuEntry(const QString& name, const QString& caption, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
 #include "platform/File.h"
 #include "platform/FileIdentity.h"
 #include "platform/PictureHeader.h"
@@ -17,7 +18,7 @@ namespace vk {
 /// What loading a picture file gives: it opens and checks the file and reads the header at load;
 /// it decodes only when drawn, at the size drawn, honouring EXIF orientation. Copies share the
 /// opened file, which stays open until the last copy goes.
-class Picture {
+class VUEKIT07_EXPORT Picture {
 public:
     Picture() = default; ///< the empty picture
 

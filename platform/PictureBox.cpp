@@ -2,6 +2,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/InputTranslation.h"
+#include "platform/PartAccessibility.h"
 #include "platform/Picture.h"
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"
@@ -32,6 +33,8 @@ PictureBox::PictureBox(QWidget* parent) : TwipsGeometry(parent)
     // The surface covers every pixel, so Qt need not erase behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     ensureSurface();
+    // Before anything can ask for the box's interface, which Qt keeps once made.
+    installPartAccessibility();
 }
 
 void PictureBox::Move(int left, int top, int width, int height)

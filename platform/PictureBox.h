@@ -3,6 +3,7 @@
 
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -50,6 +51,11 @@ public:
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
 
     const QImage& surface() const { return m_surface; }
+
+    // What a screen reader takes the box for; a plain client area unless its owner says more
+    // (a thumbnail or a preview is a graphic).
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
 
     // Whether drags are offered to the box at all; the DragOver handler decides which it takes.
     void setDropTarget(bool on) { setAcceptDrops(on); }
@@ -99,6 +105,7 @@ private:
     QImage m_surface;
     quint32 m_backColor = 0x8000000F;
     QString m_tag;
+    QAccessible::Role m_accessibleRole = QAccessible::Client;
     bool m_leftPressed = false;
     bool m_doubleClicked = false;
 };

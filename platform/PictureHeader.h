@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QSize>
 #include <QtGlobal>
 
@@ -15,7 +17,7 @@ inline constexpr qint64 PictureDecodeLimitBytes = qint64(512) << 20;
 enum class PictureFormat { Unknown, Jpeg, Bmp, Gif };
 
 // What the first bytes of picture content say about it, read without decoding anything.
-struct PictureHeader {
+struct VUEKIT07_EXPORT PictureHeader {
     PictureFormat format = PictureFormat::Unknown;
     QSize size;                   // declared pixel size (before EXIF orientation)
     bool progressive = false;     // JPEG in several scans: libjpeg then buffers every coefficient
@@ -27,14 +29,14 @@ struct PictureHeader {
 
 // Reads from the device's current position and puts the position back, so the decoder that
 // comes next starts from the same place.
-PictureHeader readPictureHeader(QIODevice& device);
+VUEKIT07_EXPORT PictureHeader readPictureHeader(QIODevice& device);
 
 // Bytes the decode will need at most for this header and target (used for the limit and the
 // pool budget). An empty target means decoding at full size.
-qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target);
+VUEKIT07_EXPORT qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target);
 
 // Whether a GIF's blocks run on up to the trailer. Decoders show a picture whose data stops
 // early as if it were whole, so this walks the blocks before any decode. Restores the position.
-bool gifIsComplete(QIODevice& device);
+VUEKIT07_EXPORT bool gifIsComplete(QIODevice& device);
 
 } // namespace vk

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,7 +14,7 @@ namespace vk {
 
 /// The host's keyed store of a control's settings. Keys match whatever their letter case; a value
 /// written that equals its default is not stored (and removes what was stored under the key).
-class PropertyBag {
+class VUEKIT07_EXPORT PropertyBag {
 public:
     virtual ~PropertyBag() = default;
     virtual QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const = 0;
@@ -26,7 +28,7 @@ public:
 };
 
 /// A store held in memory, in the order the keys were first written.
-class MemoryPropertyBag : public PropertyBag {
+class VUEKIT07_EXPORT MemoryPropertyBag : public PropertyBag {
 public:
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const override;
     void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) override;
@@ -42,7 +44,7 @@ private:
 };
 
 /// A store kept in a settings file under one group.
-class SettingsPropertyBag : public PropertyBag {
+class VUEKIT07_EXPORT SettingsPropertyBag : public PropertyBag {
 public:
     SettingsPropertyBag(QSettings& settings, QString group);
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -30,28 +32,28 @@ enum MousePointer : int { PointerDefault = 0, PointerArrow = 1, PointerArrowHour
 
 /// Each outside-world call the control makes goes through one of these small interfaces, so that
 /// tests can answer them with scripted fakes and no modal window ever runs in a test.
-class MessageBoxService {
+class VUEKIT07_EXPORT MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     /// An empty title shows the library's title.
     virtual int show(const QString& prompt, int style, const QString& title) = 0;
 };
 
-class InputBoxService {
+class VUEKIT07_EXPORT InputBoxService {
 public:
     virtual ~InputBoxService() = default;
     /// The answer, or an empty text when the user cancels.
     virtual QString ask(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
 
-class PopupMenuService {
+class VUEKIT07_EXPORT PopupMenuService {
 public:
     virtual ~PopupMenuService() = default;
     /// Shows the entry's children as a pop-up menu at the pointer and returns when it closes.
     virtual void popup(MenuEntry& menu) = 0;
 };
 
-class PointerService {
+class VUEKIT07_EXPORT PointerService {
 public:
     virtual ~PointerService() = default;
     virtual void setMousePointer(int pointer) = 0;
@@ -59,21 +61,21 @@ public:
     virtual void setCursorPos(const QPoint& screenPos) = 0;
 };
 
-class KeySender {
+class VUEKIT07_EXPORT KeySender {
 public:
     virtual ~KeySender() = default;
     /// Places a keystroke in the input queue for the focused widget without waiting.
     virtual void postKey(short keyCode, short shift) = 0;
 };
 
-class ShellService {
+class VUEKIT07_EXPORT ShellService {
 public:
     virtual ~ShellService() = default;
     virtual bool openFile(const QString& path) = 0;
     virtual bool showProperties(const QString& path) = 0;
 };
 
-class DragService {
+class VUEKIT07_EXPORT DragService {
 public:
     virtual ~DragService() = default;
     /// Drags `data` from `source`, showing `picture` under the pointer, until the user drops or
@@ -81,7 +83,7 @@ public:
     virtual void startDrag(QWidget& source, QMimeData* data, const QImage& picture) = 0;
 };
 
-class SoundService {
+class VUEKIT07_EXPORT SoundService {
 public:
     virtual ~SoundService() = default;
     /// Plays an in-memory wave file at once, cutting off a sound still playing; plays nothing
@@ -89,7 +91,7 @@ public:
     virtual void play(const QByteArray& wave) = 0;
 };
 
-class FileDialogService {
+class VUEKIT07_EXPORT FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     /// The chosen file's path, or an empty text when the user cancels. `folder` is where the
@@ -128,9 +130,9 @@ struct Services {
 };
 
 /// The library's title, a build setting: the about box and untitled message boxes show it.
-QString libraryTitle();
+VUEKIT07_EXPORT QString libraryTitle();
 
 /// Yields to the message loop once, serving pending input, timers and host calls.
-void DoEvents();
+VUEKIT07_EXPORT void DoEvents();
 
 } // namespace vk

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/StatusBar.h"
 
+#include "platform/PartAccessibility.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
@@ -21,6 +22,8 @@ StatusBar::StatusBar(QWidget* parent) : TwipsGeometry(parent)
     m_foldTimer.setSingleShot(true);
     m_foldTimer.setInterval(FoldInterval);
     connect(&m_foldTimer, &QTimer::timeout, this, &StatusBar::foldTimeout);
+    // Before anything can ask for the bar's interface, which Qt keeps once made.
+    installPartAccessibility();
 }
 
 int StatusBar::addPanel(int widthTwips, const QString& text)

@@ -31,6 +31,8 @@ void TabContainer::setTabCount(int count)
     count = qMax(0, count);
     while (m_bar->count() > count)
         m_bar->removeTab(m_bar->count() - 1);
+    if (m_accessibleNames.size() > count)
+        m_accessibleNames.resize(count);
     while (m_bar->count() < count)
         m_bar->addTab(QStringLiteral("Tab %1").arg(m_bar->count()));
     layoutBar();
@@ -41,6 +43,23 @@ int TabContainer::tabCount() const { return m_bar->count(); }
 void TabContainer::setTabCaption(int index, const QString& caption)
 {
     m_bar->setTabText(index, caption);
+    updateTabAccessibleName(index);
+}
+
+void TabContainer::setTabAccessibleName(int index, const QString& name)
+{
+    if (index < 0 || index >= m_bar->count())
+        return;
+    if (m_accessibleNames.size() <= index)
+        m_accessibleNames.resize(index + 1);
+    m_accessibleNames[index] = name;
+    updateTabAccessibleName(index);
+}
+
+void TabContainer::updateTabAccessibleName(int index)
+{
+    // The tab bar reads its own accessible name before the caption.
+    m_bar->setAccessibleTabName(index, m_bar->tabText(index).isEmpty() ? m_accessibleNames.value(index) : QString());
 }
 
 QString TabContainer::tabCaption(int index) const { return m_bar->tabText(index); }

@@ -3,6 +3,7 @@
 
 #include "platform/Twips.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QTabBar;
@@ -23,6 +24,8 @@ public:
     // '&' marks the access key.
     void setTabCaption(int index, const QString& caption);
     QString tabCaption(int index) const;
+    // What a screen reader calls the tab while its caption is empty; a caption is read as it is.
+    void setTabAccessibleName(int index, const QString& name);
     void setTabVisible(int index, bool visible);
     bool isTabVisible(int index) const;
     void setTabEnabled(int index, bool enabled);
@@ -54,10 +57,12 @@ private:
     void currentChanged(int index);
     void layoutBar();
     int stripPixels() const;
+    void updateTabAccessibleName(int index);
 
     QTabBar* m_bar = nullptr;
     double m_tabHeight = 0;
     int m_current = -1;
+    QStringList m_accessibleNames; // by tab index, for uncaptioned tabs
 };
 
 } // namespace vk

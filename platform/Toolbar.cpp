@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Toolbar.h"
 
+#include "platform/CrispBitmap.h"
 #include "platform/Twips.h"
 
 #include <QToolButton>
@@ -16,7 +17,7 @@ int Toolbar::addButton(const QString& key, const QPixmap& picture, const QString
     auto* widget = new QToolButton(this);
     widget->setAutoRaise(true);
     widget->setFocusPolicy(Qt::NoFocus);
-    widget->setIcon(QIcon(picture));
+    widget->setIcon(crispIcon(picture));
     if (!picture.isNull())
         widget->setIconSize(picture.deviceIndependentSize().toSize());
     widget->setToolTip(toolTip);

@@ -21,10 +21,11 @@ ensure_packages() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
 TEST_PACKAGES=(googletest libgtest-dev dbus)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)
+PACKAGE_CHECK_PACKAGES=(libvips-tools)
 # For the API reference (cmake --build build --target api-docs); not needed to build or test.
 DOCS_PACKAGES=(doxygen)

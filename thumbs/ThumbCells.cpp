@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "thumbs/ThumbDrag.h"
 #include "catalogue/CatalogueListItem.h"
+#include "catalogue/CellNames.h"
 #include "thumbs/ThumbGrid.h"
 #include "thumbs/basResSoundA.h"
 
@@ -47,6 +48,9 @@ void ThumbCells::CreateThumbCells()
             cell->Cls();
             cell->setTabStop(true);
             cell->setTag(QString());
+            // A thumbnail is read as a picture that takes the focus; the page names it.
+            cell->setAccessibleRole(QAccessible::Graphic);
+            cell->setAccessibleName(EmptyCellName);
             connectCell(i);
         }
         cell->Move(cellLeft(i), cellTop(i), cellTemplate->Width(), cellTemplate->Height());

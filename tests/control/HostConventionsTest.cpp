@@ -289,7 +289,7 @@ TEST_F(HostConventions, EveryPropertyWorksThroughTheMetaObject)
         {"TabFilesCaption", QStringLiteral("F"), QStringLiteral("F"), [&] { return QVariant(c.TabFilesCaption()); }},
         {"TabBasketCaption", QStringLiteral("B"), QStringLiteral("B"), [&] { return QVariant(c.TabBasketCaption()); }},
         {"TabBookmarksCaption", QStringLiteral("M"), QStringLiteral("M"), [&] { return QVariant(c.TabBookmarksCaption()); }},
-        {"TabHeight", QStringLiteral("450"), QVariant::fromValue<qint16>(450), [&] { return QVariant::fromValue(c.TabHeight()); }},
+        {"TabHeight", QStringLiteral("450"), 450, [&] { return QVariant(int(c.TabHeight())); }},
         {"SlideShowMode", true, true, [&] { return QVariant(c.SlideShowMode()); }},
     };
     QSet<QByteArray> covered;

@@ -32,10 +32,16 @@ namespace {
 
 constexpr short CodeTab = 9;
 constexpr short MaskShift = 1;
-const QByteArray FocusSound = [] {
-    QFile wave(QStringLiteral(":/vuekit07/wave/101.wav"));
-    return wave.open(QIODevice::ReadOnly) ? wave.readAll() : QByteArray();
-}();
+// Read when first asked for: the library's resources are registered by a static initialiser of
+// their own, which need not have run before those of this file.
+const QByteArray& focusSound()
+{
+    static const QByteArray wave = [] {
+        QFile file(QStringLiteral(":/vuekit07/wave/101.wav"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return wave;
+}
 
 struct Settings {
     bool sounds = false;
@@ -108,7 +114,7 @@ protected:
         QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QApplication::sendEvent(cell(k), &release);
     }
-    int playedFocusSounds() const { return int(fakes.sound.played.count(FocusSound)); }
+    int playedFocusSounds() const { return int(fakes.sound.played.count(focusSound())); }
 
     // The viewer is a recorder here.
     test::ScopedClass viewer{QStringLiteral("ZQV10.clsZQVViewerA"),

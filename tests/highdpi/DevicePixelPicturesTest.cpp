@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// Pictures are decoded at the device pixels they cover and drawn at their logical size, so a
+// dense screen shows them sharp: a checkerboard exactly as large as a box's device pixels must
+// come out pixel for pixel, in the box's drawing and on screen.
+#include "components/viewer/ViewerWindow.h"
+#include "control/ConstituentParts.h"
+#include "control/ControlBehaviours.h"
+#include "control/ControlServices.h"
+#include "control/ControlState.h"
+#include "control/ctlThumbViewA.h"
+#include "demo/Form1.h"
+#include "demo/Form2.h"
+#include "platform/PictureDecodePool.h"
+#include "platform/PropertyBag.h"
+#include "platform/TextBox.h"
+#include "tests/highdpi/DevicePixels.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/PictureFolder.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using namespace vk;
+using vk::test::FakeMessageBox;
+using vk::test::FakeServices;
+using vk::test::PictureFolder;
+using vk::test::devicePixels;
+using vk::test::requestedRatio;
+
+namespace {
+
+const QString PictureName = QStringLiteral("picture.bmp");
+
+// The windows a case can show the folder's one picture in, each made on first use: the
+// control with every list tab on, the demo host on the folder, the prototype window.
+class Scene {
+public:
+    explicit Scene(QString folder) : m_folder(std::move(folder)) {}
+
+    ctlThumbViewA& control()
+    {
+        if (!m_control) {
+            m_control = std::make_unique<ctlThumbViewA>(m_fakes.services());
+            MemoryPropertyBag bag;
+            for (const char* key : {"TabFiles", "TabBasket", "TabBookmarks"})
+                bag.set(QLatin1String(key), true);
+            m_control->ReadProperties(bag);
+            m_control->show(); // the cells are made when the control is first shown
+            m_control->setPath(m_folder);
+        }
+        return *m_control;
+    }
+    ConstituentParts& parts() { return control().behaviours().parts; }
+    FilePtr picture() { return control().GetFileFromPicArray(1); }
+
+    Form2& hostForm()
+    {
+        if (!m_host) {
+            m_host = std::make_unique<Form2>(m_settings, m_fakes.services(), &m_messages);
+            m_host->Form_Load(m_folder);
+        }
+        return *m_host;
+    }
+    Form1& prototypeForm()
+    {
+        if (!m_prototype)
+            m_prototype = std::make_unique<Form1>(m_folder, &m_messages);
+        return *m_prototype;
+    }
+
+private:
+    QString m_folder;
+    FakeServices m_fakes;
+    FakeMessageBox m_messages;
+    QTemporaryDir m_settingsDir;
+    QSettings m_settings{m_settingsDir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat};
+    std::unique_ptr<ctlThumbViewA> m_control;
+    std::unique_ptr<Form2> m_host;
+    std::unique_ptr<Form1> m_prototype;
+};
+
+struct BoxCase {
+    const char* name;
+    // Shows the folder's picture the way a user would get it there; returns the box it went into.
+    PictureBox* (*show)(Scene&);
+};
+
+class PictureBoxes : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(PictureBoxes, DecodeAtTheirDevicePixelsAndDrawAtTheirLogicalSize)
+{
+    const BoxCase& c = GetParam();
+    // A box may take its size only when it shows a picture (the magnifier does): learn it first.
+    QSize logical;
+    {
+        PictureFolder first;
+        first.addBmp(PictureName);
+        Scene scene(first.path());
+        logical = c.show(scene)->size();
+    }
+    PictureFolder folder;
+    vk::test::writeCheckerboard(folder.filePath(PictureName), devicePixels(logical));
+    Scene scene(folder.path());
+    PictureBox* box = c.show(scene);
+
+    ASSERT_EQ(box->devicePixelRatioF(), requestedRatio()) << "the screen does not have the ratio asked for";
+    ASSERT_EQ(box->size(), logical);
+    EXPECT_EQ(box->surfacePixels(), devicePixels(logical));
+    const QImage& drawing = box->surface();
+    EXPECT_EQ(drawing.size(), devicePixels(logical));
+    EXPECT_EQ(drawing.devicePixelRatio(), requestedRatio());
+    EXPECT_TRUE(vk::test::showsCheckerboard(drawing, drawing.rect()));
+    const QImage onScreen = box->grab().toImage();
+    EXPECT_EQ(onScreen.size(), devicePixels(logical));
+    EXPECT_TRUE(vk::test::showsCheckerboard(onScreen, onScreen.rect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PictureBoxes,
+    ::testing::Values(
+        BoxCase{"ThumbnailCell", [](Scene& s) { return s.parts().picThumbNail[1]; }},
+        BoxCase{"Magnifier",
+                [](Scene& s) {
+                    s.control().behaviours().state.CurrentFile = s.picture();
+                    s.control().behaviours().ShowMagnifier();
+                    return s.parts().picMagnifier;
+                }},
+        BoxCase{"FilesPreview",
+                [](Scene& s) {
+                    ListView* list = s.parts().lvFileListView;
+                    emit list->ItemClick(list->listItems().Item(1));
+                    return s.parts().lvPicturePreview;
+                }},
+        BoxCase{"BasketPreview",
+                [](Scene& s) {
+                    ListView* list = s.parts().lvBasketListView;
+                    emit list->ItemClick(list->listItems().Add(QStringLiteral("KEY1"), PictureName));
+                    return s.parts().lvBasketPreview;
+                }},
+        BoxCase{"BookmarkPreview",
+                [](Scene& s) {
+                    ListView* list = s.parts().lvBookMarksListview;
+                    ListItem* mark = list->listItems().Add(QStringLiteral("KEY1"), QStringLiteral("mark"));
+                    for (int column = 1; column <= 3; ++column)
+                        mark->setSubItem(column, QStringLiteral("1")); // page, cell, picture
+                    emit list->ItemClick(mark);
+                    return s.parts().lvBookmarkPreview;
+                }},
+        BoxCase{"DemoHostFocusedPicture",
+                [](Scene& s) {
+                    ctlThumbViewA* control = s.hostForm().ctlThumbViewA1();
+                    FilePtr file = control->GetFileFromPicArray(1);
+                    emit control->OnThumbNailGotGocus(file);
+                    return s.hostForm().Picture2();
+                }},
+        BoxCase{"DemoPrototypePicture",
+                [](Scene& s) {
+                    Form1& form = s.prototypeForm();
+                    form.Command1_Click(); // lists the folder
+                    form.Text1()->setText(QStringLiteral("0"));
+                    form.Command2_Click(1); // ">" from 0 shows the first file
+                    return form.Picture1();
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's thumbnail store holds classes of thumbnails by size; a cell takes the smallest
+// class that covers its device pixels, so a dense screen reads and writes a larger class.
+TEST(SharedStoreClasses, ACellStoresItsThumbnailInTheClassThatCoversItsDevicePixels)
+{
+    // The class for a 133 x 120 cell and a 1600 x 1200 photo, by the screen's ratio.
+    const std::map<qreal, QString> classFolders = {{1.0, QStringLiteral("large")}, {2.0, QStringLiteral("x-large")}};
+    ASSERT_TRUE(classFolders.count(requestedRatio())) << "no expectation for ratio " << requestedRatio();
+    PictureFolder folder;
+    folder.addJpeg(QStringLiteral("photo.jpg"), Qt::blue, {1600, 1200});
+    QTemporaryDir store;
+    FakeServices fakes;
+    Services services = fakes.services();
+    services.thumbnails.sharedStore = true;
+    services.thumbnails.sharedStoreFolder = store.path();
+    services.thumbnails.lookAhead = false;
+    ctlThumbViewA control(services);
+    control.InitProperties();
+    control.show();
+    control.setPath(folder.path());
+    control.behaviours().services.decodePool().waitForBackground(); // the store's write
+
+    const PictureBox* cell = control.behaviours().parts.picThumbNail[1];
+    ASSERT_EQ(cell->size(), QSize(133, 120));
+    EXPECT_EQ(cell->surface().size(), devicePixels(cell->size()));
+    for (const QString& sizeClass : {QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("x-large"),
+                                     QStringLiteral("xx-large")}) {
+        const QStringList stored = QDir(store.filePath(sizeClass)).entryList({QStringLiteral("*.png")}, QDir::Files);
+        EXPECT_EQ(stored.size(), sizeClass == classFolders.at(requestedRatio()) ? 1 : 0) << qPrintable(sizeClass);
+    }
+}
+
+TEST(Viewer, FitsAPictureOfTheWindowsDevicePixelsPixelForPixel)
+{
+    const QSize logical(200, 150);
+    PictureFolder folder;
+    vk::test::writeCheckerboard(folder.filePath(PictureName), devicePixels(logical));
+    auto* window = new ViewerWindow(folder.filePath(PictureName));
+    window->resize(logical);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isDecoding(); }, 10000)) << "the decode never ended";
+
+    ASSERT_EQ(window->devicePixelRatioF(), requestedRatio()) << "the screen does not have the ratio asked for";
+    EXPECT_TRUE(window->isFitting());
+    EXPECT_EQ(window->imageRect(), QRectF(QPointF(0, 0), logical));
+    EXPECT_EQ(window->image().size(), devicePixels(logical)) << "decoded at the window's device pixels";
+    const QImage onScreen = window->grab().toImage();
+    EXPECT_TRUE(vk::test::showsCheckerboard(onScreen, onScreen.rect()));
+    window->close(); // deletes itself
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+} // namespace
