@@ -151,7 +151,7 @@ inline double runProcessPool(const QString& program, const QList<QStringList>& a
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcess* raw = process.get();
-        QObject::connect(raw, &QProcess::finished, &loop, [&, raw](int exitCode, QProcess::ExitStatus status) {
+        QObject::connect(raw, &QProcess::finished, &loop, [&](int exitCode, QProcess::ExitStatus status) {
             ok = ok && status == QProcess::NormalExit && exitCode == 0;
             if (++finished == argumentLists.size())
                 loop.quit();

@@ -57,7 +57,8 @@ inline QImage photoLike(QSize size, int seed)
             const int grainR = int(state & 0xF) - 8;
             const int grainG = int((state >> 8) & 0xF) - 8;
             const int grainB = int((state >> 16) & 0xF) - 8;
-            const int texture = wave[size_t(x + shift)];
+            const int waveIndex = x + shift;
+            const int texture = wave[size_t(waveIndex)];
             const int r = int(130 + redX[size_t(x)] + redY[size_t(y)]) + texture;
             const int g = int(120 + greenX[size_t(x)] * greenY[size_t(y)]) + texture / 2;
             const int b = int(90 + blueX[size_t(x)] + blueY[size_t(y)]) - texture / 2;

@@ -378,6 +378,7 @@ HeldKeys measureHeldKeys(const QString& folder, const vk::ThumbnailSettings& set
     // keyboard device, a QObject of this thread; the other thread only posts them, which hands
     // them to the event queue.
     std::vector<std::pair<QKeyEvent*, QKeyEvent*>> presses;
+    presses.reserve(size_t(HeldPresses));
     for (int i = 0; i < HeldPresses; ++i)
         presses.emplace_back(new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), i > 0),
                              new QKeyEvent(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier, QString(),

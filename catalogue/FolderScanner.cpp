@@ -19,7 +19,12 @@ bool isCataloguePictureType(const QString& typeText)
         || typeText == QLatin1String("JPEG Image");
 }
 
-double pagesFor(qint32 totalPictures) { return double(totalPictures / ThumbsPerPage + 1); }
+// The count of whole pages plus one (a folder of 25 pictures counts two pages).
+double pagesFor(qint32 totalPictures)
+{
+    const qint32 wholePages = totalPictures / ThumbsPerPage;
+    return double(wholePages + 1);
+}
 
 FolderScanner::FolderScanner(const QObject& control, ControlState& state, ConstituentParts& parts, HostEvents& events,
                              ControlServices& services, SharedOperations& operations)

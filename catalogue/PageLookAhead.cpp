@@ -36,7 +36,7 @@ void PageLookAhead::makeAhead()
     stop();
     const qint64 page = m_state.CurrentPage;
     QList<PictureDecodePool::Request> requests;
-    if (page + 1 <= m_state.TotalPages)
+    if (double(page + 1) <= m_state.TotalPages)
         requests += PageRequests::of(m_state, m_parts, firstThumbOfPage(page + 1)).requests;
     if (page - 1 >= 1)
         requests += PageRequests::of(m_state, m_parts, firstThumbOfPage(page - 1)).requests;

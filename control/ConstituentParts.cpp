@@ -17,7 +17,6 @@ namespace {
 
 constexpr quint32 DarkGrey = 0x00404040;
 constexpr quint32 LightGrey = 0x00C0C0C0;
-constexpr quint32 White = 0x00FFFFFF;
 constexpr quint32 WindowColour = 0x80000005;
 
 template <typename Part> Part* named(Part* part, const QString& name)

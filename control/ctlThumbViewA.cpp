@@ -42,7 +42,7 @@ ctlThumbViewA::ctlThumbViewA(const Services& services, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("ctlThumbViewA"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    resize(sizeHint());
+    resize(ctlThumbViewA::sizeHint());
     m_services = std::make_unique<ControlServices>(*this, services);
     m_state = std::make_unique<ControlState>();
     m_parts = std::make_unique<ConstituentParts>(this);

@@ -13,7 +13,7 @@
 namespace {
 constexpr int IndentPerLevel = 2;
 
-QString indented(int level, const QString& text) { return QString(level * IndentPerLevel, QLatin1Char(' ')) + text; }
+QString indented(int level, const QString& text) { return QString(qsizetype(level) * IndentPerLevel, QLatin1Char(' ')) + text; }
 } // namespace
 
 FolderList::FolderList(QWidget* parent) : TwipsGeometry<QListWidget>(parent)

@@ -82,7 +82,7 @@ int gatherEqualRun(QString* d, int pivot, int hi)
 void quickSort(QStringList& a, int lo, int hi)
 {
     lo = std::max(lo, 0);
-    hi = std::min<qsizetype>(hi, a.size() - 1);
+    hi = int(std::min<qsizetype>(hi, a.size() - 1));
     if (lo >= hi)
         return;
     // A fixed seed: the same list is sorted by the same steps every run.

@@ -139,7 +139,7 @@ QByteArray ReadListFile(const QString& path)
         throw readError(AutomationError::PathFileAccessError, path, QStringLiteral("it is not a regular file"));
     const auto tooLarge = [&path] {
         return readError(AutomationError::PathFileAccessError, path,
-                         QStringLiteral("it is larger than %1 MiB").arg(ListFileMaxBytes / (1024 * 1024)));
+                         QStringLiteral("it is larger than %1 MiB").arg(ListFileMaxBytes / (qint64(1024) * 1024)));
     };
     if (info.st_size > ListFileMaxBytes)
         throw tooLarge();

@@ -17,7 +17,7 @@ class ListView;
 constexpr int ListFileMaxItems = 32767;
 constexpr int ListFileMaxLines = 32768;
 // Files larger than this are refused before reading, so memory stays bounded.
-constexpr qint64 ListFileMaxBytes = 16 * 1024 * 1024;
+constexpr qint64 ListFileMaxBytes = qint64(16) * 1024 * 1024;
 
 // Thrown when reading stops at one line of the file (a key the list already holds, an empty
 // line, more fields than the list has columns); the items added before it stay.

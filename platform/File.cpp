@@ -23,7 +23,7 @@ DirectoryHandle::~DirectoryHandle()
         ::close(m_fd);
 }
 
-File::File(QString folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory)
+File::File(const QString& folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory)
     : m_name(std::move(name)), m_type(fileTypeText(m_name)), m_directory(std::move(directory))
 {
     if (folderPath.endsWith(QLatin1Char('/')))

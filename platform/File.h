@@ -34,7 +34,7 @@ class VUEKIT07_EXPORT File {
 public:
     /// With a directory, the file is reached inside that open folder, which stays open while the
     /// file object lives: no path limit applies to the folder's name.
-    File(QString folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory = {});
+    File(const QString& folderPath, QString name, std::shared_ptr<const DirectoryHandle> directory = {});
 
     const QString& Name() const { return m_name; }
     const QString& Path() const { return m_path; }   ///< also the object's default value

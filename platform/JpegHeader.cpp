@@ -80,7 +80,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
                 return {};
             for (int i = 0; i < componentCount; ++i) {
                 uchar c[3];
-                if (!bytes.read(pos + 8 + 3 * i, c, 3))
+                if (!bytes.read(pos + 8 + 3 * qint64(i), c, 3))
                     return {};
                 JpegComponent& comp = components[size_t(i)];
                 comp.id = c[0];
@@ -108,15 +108,15 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
 
             qint64 coefficients = 0;
             qint64 firstScanBlocks = 0;
-            const qint64 mcuColumns = divUp(width, 8 * hMax);
-            const qint64 mcuRows = divUp(height, 8 * vMax);
+            const qint64 mcuColumns = divUp(width, 8 * qint64(hMax));
+            const qint64 mcuRows = divUp(height, 8 * qint64(vMax));
             for (int i = 0; i < componentCount; ++i) {
                 const JpegComponent& comp = components[size_t(i)];
                 // Buffers are padded to whole MCUs; each block is 64 coefficients of 2 bytes.
                 coefficients += mcuColumns * comp.h * mcuRows * comp.v * 64 * 2;
             }
             for (int s = 0; s < scanComponents; ++s) {
-                const int id = bytes.byteAt(pos + 3 + 2 * s);
+                const int id = bytes.byteAt(pos + 3 + 2 * qint64(s));
                 for (int i = 0; i < componentCount; ++i) {
                     const JpegComponent& comp = components[size_t(i)];
                     if (comp.id != id)

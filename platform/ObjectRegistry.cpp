@@ -16,17 +16,17 @@ QHash<QString, ObjectFactory>& registry()
 QString normalised(const QString& className) { return className.toLower(); }
 } // namespace
 
-bool registerClass(const QString& className, ObjectFactory factory)
+bool registerClass(const QString& className, const ObjectFactory& factory)
 {
-    registry().insert(normalised(className), std::move(factory));
+    registry().insert(normalised(className), factory);
     return true;
 }
 
-ObjectFactory replaceClass(const QString& className, ObjectFactory factory)
+ObjectFactory replaceClass(const QString& className, const ObjectFactory& factory)
 {
     ObjectFactory previous = registry().take(normalised(className));
     if (factory)
-        registry().insert(normalised(className), std::move(factory));
+        registry().insert(normalised(className), factory);
     return previous;
 }
 

@@ -13,10 +13,10 @@ namespace vk {
 // Names are matched without regard to case.
 using ObjectFactory = std::function<QObject*(QWidget* parent)>;
 
-bool registerClass(const QString& className, ObjectFactory factory);
+bool registerClass(const QString& className, const ObjectFactory& factory);
 // Puts `factory` in place for the name and returns the one it replaces (empty when there was
 // none); an empty factory removes the class.
-ObjectFactory replaceClass(const QString& className, ObjectFactory factory);
+ObjectFactory replaceClass(const QString& className, const ObjectFactory& factory);
 // Throws AutomationError 429 ("Can't create object: <name>") when no class is registered under
 // the name.
 QObject* createObject(const QString& className, QWidget* parent = nullptr);

@@ -78,7 +78,7 @@ PictureDecodePool::~PictureDecodePool()
     m_background.waitForDone();
     lock.relock();
     while (m_running > 0)
-        m_budgetChanged.wait(&m_mutex);
+        m_budgetChanged.wait(m_mutex);
 }
 
 int PictureDecodePool::defaultThreadCount()
@@ -135,7 +135,7 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
         QMutexLocker lock(&m_mutex);
         ++m_running;
     }
-    return QtConcurrent::run(&threads, [this, request, priority, pending, joined] {
+    return QtConcurrent::run(&threads, [this, request, priority, pending = std::move(pending), joined = std::move(joined)] {
         // What the background made of it, unless it gave up (a picture too large to make ahead).
         QImage image = joined ? joined->result() : QImage();
         if (image.isNull() && (!pending || pending->leaveQueue(Batch::Pending::Running))) {
@@ -163,7 +163,7 @@ void PictureDecodePool::finished()
         m_decodedSinceTrim = false;
         trim = true;
     }
-    m_budgetChanged.wakeAll();
+    m_budgetChanged.notify_all();
     lock.unlock();
     // Nothing is decoding any more: what the decodes freed goes back to the system, off the
     // page's path.
@@ -193,7 +193,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
             original = {nativePath, identity.modifiedSeconds(), identity.size, picture.size(),
                         mimeTypeOf(picture.header().format)};
             if (const QImage stored = m_store->read(original, request.pixels); !stored.isNull()) {
-                const QImage cell = fitted(stored, request.pixels);
+                QImage cell = fitted(stored, request.pixels);
                 m_cache.insert(key, cell);
                 return cell;
             }
@@ -213,7 +213,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
                 finished();
             });
         }
-        const QImage cell = fitted(decoded, request.pixels);
+        QImage cell = fitted(decoded, request.pixels);
         m_cache.insert(key, cell);
         return cell;
     } catch (...) {
@@ -260,25 +260,25 @@ void PictureDecodePool::reserve(qint64 bytes, Priority priority)
         const quint64 ticket = m_nextTicket++;
         ++m_foregroundWaiting;
         while (ticket != m_servedTicket || m_reserved + bytes > m_budget)
-            m_budgetChanged.wait(&m_mutex);
+            m_budgetChanged.wait(m_mutex);
         --m_foregroundWaiting;
         ++m_servedTicket;
     } else {
         while (m_foregroundWaiting > 0 || m_reserved + bytes > m_budget / 2)
-            m_budgetChanged.wait(&m_mutex);
+            m_budgetChanged.wait(m_mutex);
     }
     m_reserved += bytes;
     m_peakReserved = qMax(m_peakReserved, m_reserved);
     m_decodedSinceTrim = true;
     // The next ticket may fit in what is left.
-    m_budgetChanged.wakeAll();
+    m_budgetChanged.notify_all();
 }
 
 void PictureDecodePool::release(qint64 bytes)
 {
     QMutexLocker lock(&m_mutex);
     m_reserved -= bytes;
-    m_budgetChanged.wakeAll();
+    m_budgetChanged.notify_all();
 }
 
 } // namespace vk

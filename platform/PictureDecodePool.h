@@ -13,9 +13,9 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <optional>
 
@@ -99,7 +99,8 @@ private:
 
     const qint64 m_budget;
     mutable QMutex m_mutex;
-    QWaitCondition m_budgetChanged;
+    // Waits on m_mutex through its own inline lock and unlock, where the thread checker sees them.
+    std::condition_variable_any m_budgetChanged;
     qint64 m_reserved = 0;
     qint64 m_peakReserved = 0;
     // Foreground reservations are granted first come, first served, so a large one is not

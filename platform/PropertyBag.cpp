@@ -130,7 +130,7 @@ QVariant SettingsPropertyBag::ReadProperty(const QString& name, const QVariant& 
     if (key.isEmpty())
         return defaultValue;
     m_settings.beginGroup(m_group);
-    const QVariant v = m_settings.value(key);
+    QVariant v = m_settings.value(key);
     m_settings.endGroup();
     return v;
 }

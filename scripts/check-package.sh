@@ -25,7 +25,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/n
 cmake --build build -j"$(nproc)"
 cmake --install build --prefix "$prefix" >/dev/null
 
-cmake -S examples/host -B "$work/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+# The example is held to the warnings of our own code (errors when VUEKIT07_WERROR=ON, as in CI).
+example_flags="-Wall -Wextra"
+[ "${VUEKIT07_WERROR:-}" != ON ] || example_flags+=" -Werror"
+cmake -S examples/host -B "$work/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_CXX_FLAGS="$example_flags" >/dev/null
 cmake --build "$work/host" -j"$(nproc)"
 host=$work/host/vuekit07_host
 libraries=$(ldd "$host")

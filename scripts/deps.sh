@@ -25,6 +25,8 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev
 TEST_PACKAGES=(googletest libgtest-dev dbus)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).
+THREAD_CHECK_PACKAGES=(clang libclang-rt-dev clang-tidy)
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)
 PACKAGE_CHECK_PACKAGES=(libvips-tools)
 # For the API reference (cmake --build build --target api-docs); not needed to build or test.

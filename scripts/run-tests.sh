@@ -2,10 +2,14 @@
 # Builds the library and every test program, then runs all tests under Qt's offscreen platform.
 #   scripts/run-tests.sh             plain build in build/
 #   scripts/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   scripts/run-tests.sh --thread    ThreadSanitizer build with clang in build-tsan/, every source
+#                                    of ours read by clang-tidy as it compiles (a finding fails it)
+# VUEKIT07_WERROR=ON (as CI sets it) makes compiler warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+[ "${1:-}" != "--thread" ] || ensure_packages "${THREAD_CHECK_PACKAGES[@]}"
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
@@ -17,6 +21,13 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
+elif [ "${1:-}" = "--thread" ]; then
+  build=build-tsan
+  export CC=clang CXX=clang++
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_TSAN=ON -DVUEKIT07_CLANG_TIDY=ON -DBUILD_TESTING=ON)
+  # tests/tsan.supp holds what Qt and the sound libraries do among their own threads out of the
+  # checker's sight; a report in our code stops the test.
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -282,8 +282,9 @@ TEST_F(FolderScan, OddNamesAreCataloguedAndNonFilesAreNeverOpened)
         const QImage& surface = p.picThumbNail[size_t(cell)]->surface();
         const QColor centre = surface.pixelColor(surface.width() / 2, surface.height() / 2);
         EXPECT_NE(centre, QColor(0xC0, 0xC0, 0xC0)) << "cell " << cell << " is empty";
-        if (p.picThumbNail[size_t(cell)]->ToolTipText() == raw)
+        if (p.picThumbNail[size_t(cell)]->ToolTipText() == raw) {
             EXPECT_GT(centre.blue(), 200);
+        }
     }
 }
 

@@ -148,8 +148,9 @@ TEST_F(PageTurning, AFileChangedBetweenVisitsShowsItsNewPicture)
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_EQ(file.write(paddedJpeg(Qt::blue)), 4096);
             file.close();
-            if (c.change == RewrittenWithSizeAndTimeKept)
+            if (c.change == RewrittenWithSizeAndTimeKept) {
                 ASSERT_TRUE(setModified(path, before.st_mtim));
+            }
         }
         showPage(2);
         showPage(1);

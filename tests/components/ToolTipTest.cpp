@@ -70,11 +70,11 @@ protected:
                                         quint32 fore = SystemToolTipTextColour)
     {
         std::unique_ptr<QObject> object(createObject(QString::fromLatin1(BalloonTip::ClassName)));
-        std::unique_ptr<BalloonTip> tip(qobject_cast<BalloonTip*>(object.get()));
-        EXPECT_TRUE(tip) << "not a balloon tip";
-        if (!tip)
+        if (!qobject_cast<BalloonTip*>(object.get())) {
+            ADD_FAILURE() << "not a balloon tip";
             return nullptr;
-        object.release();
+        }
+        std::unique_ptr<BalloonTip> tip(static_cast<BalloonTip*>(object.release()));
         tip->setProperty("ParentWindow", QVariant::fromValue<QObject*>(parent.get()));
         tip->setProperty("Text", text);
         tip->setProperty("Title", title);
@@ -417,10 +417,12 @@ TEST_P(BalloonLayoutTest, PlacesBodyTailAndTextInsideTheScreen)
     const QRect first = row.title.isEmpty() ? layout.textRect : layout.titleRect;
     EXPECT_EQ(first.topLeft(), inner.topLeft());
     for (const QRect& rect : {layout.titleRect, layout.textRect})
-        if (!rect.isEmpty())
+        if (!rect.isEmpty()) {
             EXPECT_TRUE(inner.contains(rect)) << ::testing::PrintToString(rect);
-    if (!row.title.isEmpty() && !row.text.isEmpty())
+        }
+    if (!row.title.isEmpty() && !row.text.isEmpty()) {
         EXPECT_EQ(layout.textRect.top(), layout.titleRect.bottom() + 1 + Spacing);
+    }
 
     const QRect body = layout.body.translated(layout.window.topLeft());
     if (!row.balloon) {

@@ -372,8 +372,9 @@ TEST_P(ViewerScreenTest, FullScreenAndEscape)
         press(window, key);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(!window.isNull(), c.open);
-    if (window)
+    if (window) {
         EXPECT_EQ(window->isFullScreen(), c.fullScreen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

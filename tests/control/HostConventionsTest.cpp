@@ -253,8 +253,9 @@ TEST_F(HostConventions, EveryMethodIsCalledByNameAndGivesBackItsResults)
     }
     const QMetaObject& meta = ctlThumbViewA::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        if (meta.method(i).methodType() == QMetaMethod::Method)
+        if (meta.method(i).methodType() == QMetaMethod::Method) {
             EXPECT_TRUE(covered.contains(meta.method(i).name())) << meta.method(i).methodSignature().constData();
+        }
 }
 
 // Each property set through setProperty, read back through property() and its getter. Values
@@ -351,8 +352,9 @@ TEST(HostLayout, ALayoutGivesTheDesignSizeAndNeverHidesAPart)
     QCoreApplication::processEvents();
     EXPECT_EQ(control->size(), control->minimumSizeHint());
     for (QWidget* part : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (part->isVisible())
+        if (part->isVisible()) {
             EXPECT_TRUE(control->rect().contains(part->geometry())) << part->objectName().toStdString();
+        }
 }
 
 // What a grab of the control shows, at the size it has now.
@@ -378,8 +380,9 @@ TEST_F(HostConventions, AnySizeAHostGivesDrawsTheSameControl)
         const QSize common = size.boundedTo(design);
         EXPECT_EQ(shown.copy(QRect(QPoint(), common)), before.copy(QRect(QPoint(), common)))
             << "the parts keep their places and their drawing";
-        if (size.width() > design.width())
+        if (size.width() > design.width()) {
             EXPECT_EQ(shown.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255)) << "the white surface";
+        }
     }
     control.resize(design);
     EXPECT_EQ(picture(control), before);

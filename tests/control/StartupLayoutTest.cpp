@@ -210,8 +210,9 @@ TEST_P(StartupLayoutSettings, SettingsDecideTabsMenuEntriesAndButtons)
     EXPECT_EQ(p.tabContainer->tabHeight(), k.tabHeight);
     EXPECT_EQ(p.tabContainer->tabBar()->isVisible(), k.tabHeight > 0);
     EXPECT_EQ(p.picThumbBasket1->isVisible(), k.basketStrip);
-    if (k.basketStrip)
+    if (k.basketStrip) {
         EXPECT_TRUE(showsWholeBitmapInStrip(p, 103));
+    }
     EXPECT_EQ(p.tbThumbToolbar->isButtonVisible(QStringLiteral("magnifier")), k.magnifier);
     EXPECT_EQ(p.mnuThumbNailPreviewMagnifier->Visible(), k.magnifier);
     EXPECT_EQ(p.tbThumbToolbar->isButtonVisible(QStringLiteral("sounds")), k.sounds);

@@ -125,9 +125,10 @@ TEST_F(Form1Test, PartsStandAtTheirPlacesWithoutOverlapping)
     for (QWidget* a : parts) {
         EXPECT_TRUE(form.rect().contains(a->geometry())) << qPrintable(a->objectName()) << " lies outside the window";
         for (QWidget* b : parts) {
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << qPrintable(a->objectName()) << " overlaps " << qPrintable(b->objectName());
+            }
         }
     }
 }

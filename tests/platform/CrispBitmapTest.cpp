@@ -46,8 +46,9 @@ TEST_P(CrispBitmap, EachPixelBecomesASquareOfWholeDevicePixelsAtItsLogicalSize)
     EXPECT_EQ(crisp.devicePixelRatio(), c.factor);
     EXPECT_EQ(crisp.deviceIndependentSize(), QSizeF(5, 3));
     EXPECT_TRUE(enlargedBy(crisp.toImage(), bitmap.toImage(), c.factor));
-    if (c.factor == 1)
+    if (c.factor == 1) {
         EXPECT_EQ(crisp.cacheKey(), bitmap.cacheKey()) << "the bitmap itself, untouched";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, CrispBitmap,

@@ -104,10 +104,11 @@ TEST(WaveData, FindsThePcmFormatAndTheSamples)
     for (const WaveCase& c : cases) {
         const std::optional<WaveData> got = readWaveData(c.bytes);
         EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.name;
-        if (got && c.expected)
+        if (got && c.expected) {
             EXPECT_EQ(*got, *c.expected) << c.name << ": got " << got->channels << " ch, " << got->sampleRate
                                          << " Hz, " << got->bitsPerSample << " bit, data at " << got->dataOffset
                                          << " for " << got->dataLength;
+        }
     }
 }
 

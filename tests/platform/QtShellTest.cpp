@@ -76,8 +76,9 @@ TEST(QtShell, OpensEveryNameAsExactlyThatFileAndRunsNothing)
             return std::isalnum(static_cast<unsigned char>(b)) || (b != 0 && std::strchr("-._~/:%", b));
         })) << "no quote, space, control or shell character is left as it is: " << encoded.constData();
         EXPECT_EQ(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()), native) << name.constData();
-        if (QString::fromUtf8(name).toUtf8() == name)
+        if (QString::fromUtf8(name).toUtf8() == name) {
             EXPECT_EQ(url.toLocalFile(), path) << name.constData();
+        }
         EXPECT_EQ(::unlink(native.constData()), 0) << name.constData();
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -142,8 +143,9 @@ TEST_F(ShellOverPrivateBus, WithoutAFileManagerOurOwnWindowShowsTheProperties)
         EXPECT_EQ(window->text(W::Type), QStringLiteral("Bitmap Image")) << c.name;
         EXPECT_EQ(window->text(W::Modified), generalDateText(info.lastModified().toMSecsSinceEpoch())) << c.name;
         EXPECT_EQ(window->text(W::Accessed), generalDateText(info.lastRead().toMSecsSinceEpoch())) << c.name;
-        if (info.birthTime().isValid())
+        if (info.birthTime().isValid()) {
             EXPECT_EQ(window->text(W::Created), generalDateText(info.birthTime().toMSecsSinceEpoch())) << c.name;
+        }
         EXPECT_FALSE(window->text(W::Created).isEmpty()) << c.name;
         EXPECT_EQ(window->text(W::PictureSize), QStringLiteral("3 x 2 pixels")) << c.name;
         EXPECT_EQ(window->text(W::PictureFormat), QStringLiteral("BMP")) << c.name;

@@ -56,7 +56,7 @@ QString FakeFileDialog::getOpenFileName(const QString& title, const QString& fol
 
 Services FakeServices::services()
 {
-    Services services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound, &drag, &fileDialog};
+    Services services{&messageBox, &inputBox, &popupMenu, &pointer, &keySender, &shell, &sound, &drag, &fileDialog, {}};
     // Tests never touch a shared store unless they name a folder of their own for it.
     services.thumbnails.sharedStore = false;
     return services;

@@ -101,7 +101,7 @@ QString PictureFolder::addGif(const QString& name) { return addFile(name, gifByt
 
 QString PictureFolder::addFile(const QString& name, const QByteArray& content)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     writeFile(path, content);
     return path;
 }

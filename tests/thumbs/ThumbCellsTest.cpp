@@ -474,12 +474,12 @@ TEST_F(ThumbCells, AHostThatDestroysTheControlFromAThumbnailEventEndsTheHandler)
         // Qt's own focus change goes on with the widget after its focus event, so a host
         // leaves that one to the event loop.
         {"deleted later when a cell takes focus",
-         [](ctlThumbViewA* c, std::function<void()> destroy) {
+         [](ctlThumbViewA* c, const std::function<void()>& destroy) {
              QObject::connect(c, &ctlThumbViewA::OnThumbNailGotGocus, [destroy](FilePtr&) { destroy(); });
          },
          [](PictureBox* cell) { cell->setFocus(); }},
         {"deleted at once on a key",
-         [](ctlThumbViewA* c, std::function<void()> destroy) {
+         [](ctlThumbViewA* c, const std::function<void()>& destroy) {
              QObject::connect(c, &ctlThumbViewA::OnThumbNailKeyDown,
                               [destroy](short&, short&, short&, FilePtr&, qint32&, qint32&) { destroy(); });
          },
@@ -488,7 +488,7 @@ TEST_F(ThumbCells, AHostThatDestroysTheControlFromAThumbnailEventEndsTheHandler)
              QApplication::sendEvent(cell, &press);
          }},
         {"deleted at once on a right press",
-         [](ctlThumbViewA* c, std::function<void()> destroy) {
+         [](ctlThumbViewA* c, const std::function<void()>& destroy) {
              QObject::connect(c, &ctlThumbViewA::OnThumbNailMouseDown,
                               [destroy](short&, short&, short&, float&, float&, FilePtr&, qint32&, qint32&) { destroy(); });
          },
