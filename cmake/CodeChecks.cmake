@@ -23,8 +23,10 @@ endif()
 
 # clang-tidy (.clang-tidy at the top) runs on each source of ours as the compiler builds it, so
 # the sources are parsed by the analyser in the same build that compiles them; a finding fails
-# the build. Code that moc generates is compiled from the build tree and left out (see
-# .clang-tidy's HeaderFilterRegex for the headers).
+# the build. It reads the library, the components, the demo and the designer plugin with every
+# header of ours they include; the test and benchmark programs (tests/, bench/) turn it off for
+# themselves, since reading them would double the cost of the check for code that ships in no
+# product. Findings in moc's output are not reported (see .clang-tidy).
 option(VUEKIT07_CLANG_TIDY "Run clang-tidy on our sources while compiling them" OFF)
 if(VUEKIT07_CLANG_TIDY)
   find_program(VUEKIT07_CLANG_TIDY_PROGRAM NAMES clang-tidy clang-tidy-14 REQUIRED)

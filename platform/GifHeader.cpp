@@ -7,6 +7,10 @@ namespace vk {
 
 namespace {
 
+// A colour table's size from the flags byte before it (screen or image descriptor): three bytes
+// for each of 2^(n+1) colours. Only meaningful when the flags' top bit says a table follows.
+qint64 colourTableBytes(int flags) { return 3 * (qint64(2) << (flags & 0x07)); }
+
 // Skips a chain of data sub-blocks starting at pos; returns the position after its terminator
 // or -1 when the content ends first.
 qint64 skipSubBlocks(ContentBytes& bytes, qint64 pos)
@@ -34,7 +38,7 @@ qint64 gifBlocksStart(ContentBytes& bytes, int* screenWidth, int* screenHeight)
     *screenHeight = le16(h + 8);
     qint64 pos = 13;
     if (h[10] & 0x80)
-        pos += 3 * (2 << (h[10] & 0x07));
+        pos += colourTableBytes(h[10]);
     return pos;
 }
 
@@ -63,7 +67,7 @@ PictureHeader readGifHeader(ContentBytes& bytes)
             const int frameHeight = le16(d + 6);
             pos += 10;
             if (d[8] & 0x80)
-                pos += 3 * (2 << (d[8] & 0x07));
+                pos += colourTableBytes(d[8]);
             const int codeSize = bytes.byteAt(pos);
             if (codeSize < 1 || codeSize > 11 || frameWidth == 0 || frameHeight == 0)
                 return {};
@@ -111,7 +115,7 @@ bool gifBlocksComplete(ContentBytes& bytes)
                 return false;
             pos += 10;
             if (flags & 0x80)
-                pos += 3 * (2 << (flags & 0x07));
+                pos += colourTableBytes(flags);
             pos = skipSubBlocks(bytes, pos + 1); // after the LZW code size
         } else {
             return false;

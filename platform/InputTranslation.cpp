@@ -92,7 +92,7 @@ short keyAsciiFor(const QKeyEvent& e)
     const bool alt = m.testFlag(Qt::AltModifier);
     // Ctrl+Alt is AltGr on some keyboards and types the text's character.
     if (ctrl && !alt)
-        return (key >= Qt::Key_A && key <= Qt::Key_Z) ? short(key - Qt::Key_A + 1) : 0;
+        return (key >= Qt::Key_A && key <= Qt::Key_Z) ? short(key - Qt::Key_A + 1) : short(0);
     if (alt && !ctrl)
         return 0;
     const QString text = e.text();

@@ -143,15 +143,19 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
             if (pending)
                 pending->state.store(Batch::Pending::Finished);
         }
-        if (pending) {
-            QMutexLocker lock(&m_mutex);
-            const auto found = m_inFlight.constFind(pending->key);
-            if (found != m_inFlight.cend() && found.value() == pending)
-                m_inFlight.erase(found);
-        }
+        if (pending)
+            forgetInFlight(pending);
         finished();
         return image;
     });
+}
+
+void PictureDecodePool::forgetInFlight(const std::shared_ptr<Batch::Pending>& pending)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_inFlight.constFind(pending->key);
+    if (found != m_inFlight.cend() && found.value() == pending)
+        m_inFlight.erase(found);
 }
 
 void PictureDecodePool::finished()

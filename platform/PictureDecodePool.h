@@ -96,6 +96,8 @@ private:
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
     void finished();
+    // Takes a background decode that has ended off the list of those a page may join.
+    void forgetInFlight(const std::shared_ptr<Batch::Pending>& pending);
 
     const qint64 m_budget;
     mutable QMutex m_mutex;
