@@ -2,8 +2,8 @@
 # Builds the library and every test program, then runs all tests under Qt's offscreen platform.
 #   scripts/run-tests.sh             plain build in build/
 #   scripts/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
-#   scripts/run-tests.sh --thread    ThreadSanitizer build with clang in build-tsan/, every source
-#                                    of ours read by clang-tidy as it compiles (a finding fails it)
+#   scripts/run-tests.sh --thread    ThreadSanitizer build with clang in build-tsan/, the shipped
+#                                    code read by clang-tidy as it compiles (a finding fails it)
 # VUEKIT07_WERROR=ON (as CI sets it) makes compiler warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
