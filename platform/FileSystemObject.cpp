@@ -3,6 +3,7 @@
 
 #include "platform/AutomationError.h"
 #include "platform/NativePath.h"
+#include "platform/ThreadHandOver.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -122,7 +123,12 @@ void FileSystemObject::readAttributes(const QList<FilePtr>& files, QThreadPool& 
             f->readAttributes();
         return;
     }
-    QtConcurrent::blockingMap(&workers, files, [](const FilePtr& f) { f->readAttributes(); });
+    QtConcurrent::blockingMap(&workers, files, [](const FilePtr& f) {
+        f->readAttributes();
+        announceHandOver(f.get());
+    });
+    for (const FilePtr& f : files)
+        takeHandOver(f.get());
 }
 
 bool FileSystemObject::FileExists(const QString& path) const

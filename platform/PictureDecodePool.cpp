@@ -2,6 +2,7 @@
 #include "platform/PictureDecodePool.h"
 
 #include "platform/FreedMemory.h"
+#include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
 #include "platform/SharedThumbnailStore.h"
@@ -135,7 +136,8 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
         QMutexLocker lock(&m_mutex);
         ++m_running;
     }
-    return QtConcurrent::run(&threads, [this, request, priority, pending = std::move(pending), joined = std::move(joined)] {
+    return QtConcurrent::run(&threads, handedOver([this, request, priority, pending = std::move(pending),
+                                                       joined = std::move(joined)] {
         // What the background made of it, unless it gave up (a picture too large to make ahead).
         QImage image = joined ? joined->result() : QImage();
         if (image.isNull() && (!pending || pending->leaveQueue(Batch::Pending::Running))) {
@@ -147,7 +149,7 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
             forgetInFlight(pending);
         finished();
         return image;
-    });
+    }));
 }
 
 void PictureDecodePool::forgetInFlight(const std::shared_ptr<Batch::Pending>& pending)
@@ -167,12 +169,12 @@ void PictureDecodePool::finished()
         m_decodedSinceTrim = false;
         trim = true;
     }
-    m_budgetChanged.notify_all();
-    lock.unlock();
     // Nothing is decoding any more: what the decodes freed goes back to the system, off the
-    // page's path.
+    // page's path. Started before the lock is let go: once it is, the destructor, which waits
+    // for the last decode to finish, may end this pool.
     if (trim)
         m_threads.start([] { releaseFreedMemory(); });
+    m_budgetChanged.notify_all();
 }
 
 QImage PictureDecodePool::make(const Request& request, Priority priority)
@@ -212,10 +214,10 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
                 QMutexLocker lock(&m_mutex);
                 ++m_running;
             }
-            m_background.start([this, original, sizeClass, decoded] {
+            m_background.start(handedOver([this, original, sizeClass, decoded] {
                 m_store->write(original, sizeClass, decoded);
                 finished();
-            });
+            }));
         }
         QImage cell = fitted(decoded, request.pixels);
         m_cache.insert(key, cell);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "components/viewer/ViewerDecoder.h"
 
+#include "platform/ThreadHandOver.h"
+
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QtConcurrent>
@@ -54,7 +56,8 @@ void ViewerDecoder::request(const Picture& picture, QSize size, QSize preview)
             emit decoded(image, final);
         }
     });
-    watcher->setFuture(QtConcurrent::run(decode, picture, size, preview));
+    watcher->setFuture(QtConcurrent::run(handedOver<QPromise<QImage>&>(
+        [picture, size, preview](QPromise<QImage>& promise) { decode(promise, picture, size, preview); })));
 }
 
 void ViewerDecoder::cancel()
