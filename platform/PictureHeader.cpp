@@ -49,8 +49,10 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
     switch (header.format) {
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
-        // Neither decoder can scale: the full picture comes first, then the scaled copy.
-        return width * height * 4 + resultBytes;
+        // Neither decoder can scale: the full picture comes first, then the scaled copy. A
+        // picture of palette indices is turned into 32 bits a pixel before it is scaled, with
+        // the indices still held.
+        return width * height * (header.indexed ? 5 : 4) + resultBytes;
     case PictureFormat::Jpeg: {
         // Qt asks libjpeg for the smallest scale M/8 that still covers the target.
         const double factor = qMin(double(width) / target.width(), double(height) / target.height());
