@@ -3,6 +3,7 @@
 // path among good pictures: each cell shows a picture or stays empty, the good pictures still
 // show, nobody is bothered with a message, and no entry hangs the control or takes memory
 // beyond what a single picture is allowed.
+#include "components/viewer/ViewerWindow.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlServices.h"
@@ -16,9 +17,10 @@
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vk {
@@ -121,6 +123,23 @@ TEST_P(HostileFiles, ShowAPictureOrStayEmptyQuicklyWithinTheMemoryOfOnePicture)
         ASSERT_NE(item, nullptr);
         emit files->ItemClick(item);
         EXPECT_TRUE(shows(parts().lvPicturePreview, kind)) << "Files list preview";
+
+        // And opened in the picture viewer, which shows it or says in its window why not.
+        parts().mnuThumbNailPreview->trigger();
+        ViewerWindow* viewer = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<ViewerWindow*>(widget))
+                viewer = window;
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer->isDecoding(); }, int(HangMilliseconds)));
+        EXPECT_NE(viewer->image().isNull(), viewer->message().isEmpty()) << "a picture or a reason, not both";
+        if (kind.outcome == HostileOutcome::Empty)
+            EXPECT_FALSE(viewer->message().isEmpty());
+        if (const QImage& image = viewer->image(); kind.outcome == HostileOutcome::Painted) {
+            EXPECT_FALSE(image.isNull()) << viewer->message().toStdString();
+            EXPECT_TRUE(!image.isNull() && test::near(image.pixel(image.width() / 2, image.height() / 2), kind.colour));
+        }
+        viewer->close();
         QCoreApplication::processEvents();
         EXPECT_LT(clock.elapsed(), HangMilliseconds);
     } else {
