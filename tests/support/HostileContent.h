@@ -30,7 +30,7 @@ struct BmpFields {
     quint16 bitsPerPixel = 24;
     quint32 compression = 0; // 1: RLE8, 2: RLE4
     quint32 pixelOffset = 0;
-    QByteArray pixels;
+    QByteArray pixels = QByteArray(8 * 8 * 3, 'x'); // the default picture's worth
 };
 QByteArray bmp(const BmpFields& fields);
 
