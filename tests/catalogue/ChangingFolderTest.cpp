@@ -14,6 +14,7 @@
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbGrid.h"
 
@@ -21,10 +22,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,32 +214,6 @@ INSTANTIATE_TEST_SUITE_P(ChangingFolder, ShownFolderChanged,
                                            FolderChangeCase {"ReplacedByAFifo", FolderChange::ReplacedByAFifo}),
                          RowName());
 
-// Files this process writes may grow no larger than `bytes` while it lives, as when the disk
-// is full: a write past it fails (the signal the system would send is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit {bytes, m_before.rlim_max};
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_before {};
-    void (*m_handler)(int) = nullptr;
-    bool m_set = false;
-};
-
 TEST_F(ChangingFolder, AFullDiskWhileTheSharedStoreIsWrittenLeavesNothingThereAndNoMessage)
 {
     // Larger than a stored thumbnail, and busy, so each one's file is far over the limit.
@@ -262,7 +235,7 @@ TEST_F(ChangingFolder, AFullDiskWhileTheSharedStoreIsWrittenLeavesNothingThereAn
     makeControl(services);
     PictureDecodePool& pool = control->behaviours().services.decodePool();
     {
-        const FileSizeLimit full(1024);
+        const test::FileSizeLimit full(1024);
         ASSERT_TRUE(full.isSet());
         ASSERT_NO_THROW(control->setPath(folder.path()));
         pool.waitForBackground();
