@@ -9,6 +9,7 @@
 #include "control/ControlServices.h"
 #include "control/ControlState.h"
 #include "control/ctlThumbViewA.h"
+#include "platform/NativePath.h"
 #include "platform/PictureDecodePool.h"
 #include "platform/PictureHeader.h"
 #include "tests/catalogue/CellChecks.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vk {
 namespace {
@@ -154,6 +156,28 @@ TEST_P(HostileFiles, ShowAPictureOrStayEmptyQuicklyWithinTheMemoryOfOnePicture)
 
 INSTANTIATE_TEST_SUITE_P(HostileFiles, HostileFiles, ::testing::ValuesIn(test::hostileKinds()),
                          [](const ::testing::TestParamInfo<HostileKind>& info) { return std::string(info.param.name); });
+
+TEST(HostileFolderNames, AFolderOfAnyNameIsShownAndKeepsItsName)
+{
+    const QByteArray names[] = {"new\nline", "not \xff\xfe UTF-8", "-rf", "$(x) `y` 'z'", QByteArray(NAME_MAX, 'f')};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        test::FakeServices fakes;
+        test::PictureFolder base;
+        const QByteArray native = NativePath::encode(base.path()) + '/' + name;
+        ASSERT_EQ(::mkdir(native.constData(), 0755), 0);
+        const QString path = NativePath::decode(native);
+        base.addNativeName(name + "/pic.jpg", test::PictureFolder::jpegBytes(Qt::blue, {8, 8}));
+
+        ctlThumbViewA control{fakes.services()};
+        control.InitProperties();
+        control.show();
+        ASSERT_NO_THROW(control.setPath(path));
+        EXPECT_EQ(NativePath::encode(control.Path()), native);
+        EXPECT_TRUE(filledWith(control.behaviours().parts.picThumbNail[1], Qt::blue));
+        EXPECT_TRUE(fakes.messageBox.calls.isEmpty());
+    }
+}
 
 } // namespace
 } // namespace vk
