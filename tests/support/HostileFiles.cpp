@@ -3,6 +3,7 @@
 
 #include "platform/NativePath.h"
 #include "tests/support/HostileContent.h"
+#include "tests/support/NativeTree.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QBuffer>
@@ -196,6 +197,8 @@ std::vector<HostileKind> makeKinds()
             made([](const QByteArray& path) { return ::symlink(Name, path.constData()) == 0; })},
         {"DanglingLink", Outcome::Unlisted,
             made([](const QByteArray& path) { return ::symlink("gone.jpg", path.constData()) == 0; })},
+        {"FoldersNamedJpg4000Deep", Outcome::Unlisted,
+            made([](const QByteArray& path) { return makeFolderChain(path, 4000); })},
         {"FolderNamedJpg", Outcome::Unlisted,
             made([](const QByteArray& path) { return ::mkdir(path.constData(), 0755) == 0; })},
         {"LinkToAPicture", Outcome::Painted,
