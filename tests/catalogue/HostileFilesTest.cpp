@@ -45,7 +45,7 @@ qint64 peakResidentBytes()
     return 0;
 }
 
-// A hang shows as a case that runs into this; no picture takes a second on any machine.
+// A guard against hangs, not a measurement: the slowest kind takes a second or two here.
 constexpr qint64 HangMilliseconds = 20000;
 // One picture may take up to the decode limit alone, with the test's own data beside it.
 constexpr qint64 GrowthLimitBytes = PictureDecodeLimitBytes + (qint64(88) << 20);
@@ -90,6 +90,7 @@ TEST_P(HostileFiles, ShowAPictureOrStayEmptyQuicklyWithinTheMemoryOfOnePicture)
     const QString name = kind.make(folder);
     folder.addBmp(LastGood, Qt::green, {8, 8});
     const qint64 residentBefore = peakResidentBytes();
+    ASSERT_GT(residentBefore, 0);
     QElapsedTimer clock;
     clock.start();
 
