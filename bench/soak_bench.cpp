@@ -93,6 +93,8 @@ constexpr int BookmarkedCells = 10;
 constexpr int WaitTimeoutMs = 60000;
 constexpr int SettleMs = 500;
 constexpr double GrowthLimitMb = 20;
+constexpr int PoolThreadExitMs = 10000;
+const QString PoolThreadName = QStringLiteral("Thread (pooled)"); // what Qt names its pool threads
 
 enum class Kind { BaselineJpeg, ProgressiveJpeg, Bmp, Gif };
 
@@ -229,6 +231,11 @@ ProcessFigures settledFigures()
         vk::bench::runEventLoopFor(SettleMs / 3);
     }
     QThreadPool::globalInstance()->waitForDone();
+    // Every pool is empty now. Qt's pool threads are detached, though: a pool that ended one has
+    // seen its work finish, but the thread leaves the process a moment later (longer under the
+    // sanitizer). So the figures wait a while for pool threads to be gone; one that stays was
+    // never ended and is a leak.
+    vk::bench::runEventLoopUntil([] { return !threadNames().contains(PoolThreadName); }, PoolThreadExitMs, 10);
     ProcessFigures figures;
     figures.descriptors = openDescriptors();
     figures.threads = threadNames();
@@ -549,6 +556,7 @@ int main(int argc, char** argv)
     vk::bench::runEventLoopFor(SettleMs);
     const double warmUpMs = vk::bench::elapsedMs(warmUpTimer);
     const qint64 cacheBytes = decodePool.memoryCache().bytesUsed();
+    const qint64 cacheCapacity = decodePool.memoryCache().capacity();
     const qint64 residentWarmKb = vk::bench::procStatusKb("VmRSS");
     const quint64 decodedWarm = decodePool.decodedCount();
     const int turnsWarm = session.pageTurns();
@@ -597,7 +605,7 @@ int main(int argc, char** argv)
                 counts.magnifiers, counts.previews, counts.rounds);
     std::printf("soak: warm-up %.1f s: %d pages, one round of the other steps; memory cache %s of %s MB\n",
                 warmUpMs / 1000, pages, mbText(cacheBytes / 1024).constData(),
-                mbText(decodePool.memoryCache().capacity() / 1024).constData());
+                mbText(cacheCapacity / 1024).constData());
     std::printf("soak: resident after warm-up %s MB, at end %s MB, growth %.1f MB (limit %.0f%s), peak %s MB\n",
                 mbText(residentWarmKb).constData(), mbText(residentEndKb).constData(), growthMb, GrowthLimitMb,
                 memoryJudged ? "" : ", not judged under AddressSanitizer", mbText(peakKb).constData());
