@@ -45,6 +45,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <dirent.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,6 +97,8 @@ constexpr int WaitTimeoutMs = 60000;
 constexpr int SettleMs = 500;
 constexpr double GrowthLimitMb = 20;
 constexpr int PoolThreadExitMs = 10000;
+constexpr qint32 ComparedPage = 2;
+constexpr int WarmUpPasses = 2;
 const QString PoolThreadName = QStringLiteral("Thread (pooled)"); // what Qt names its pool threads
 
 enum class Kind { BaselineJpeg, ProgressiveJpeg, Bmp, Gif };
@@ -197,6 +202,19 @@ QStringList openDescriptors()
     }
     closedir(dir);
     return descriptors;
+}
+
+// The bytes the program holds allocated from the C library's heap, in kB, or -1 where that is not
+// known: unlike the resident size it does not count memory freed but kept in the allocator's pools,
+// so the two together tell data that grows from freed memory not given back.
+qint64 heapInUseKb()
+{
+#if defined(__GLIBC__) && !defined(SOAK_ADDRESS_SANITIZER)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 // The names of the process's threads, as the kernel keeps them.
@@ -541,23 +559,30 @@ int main(int argc, char** argv)
     Session session(*control, folderDir.path());
     vk::PictureDecodePool& decodePool = control->behaviours().services.decodePool();
 
-    // Warm-up: the first pass over every page, which decodes each picture once and fills the
-    // memory cache to what it will hold (its capacity, since the folder's thumbnails take more),
-    // and one round of every other step, so that each path has made its one-time allocations.
+    // Warm-up: every path of the session once, so that each has made its one-time allocations
+    // and the memory cache holds what it will hold. The first pass over every page decodes each
+    // picture, writes the store and fills the cache to its capacity (the folder's thumbnails
+    // take more); the second finds the pages the cache let go in the store; then one round of
+    // every other step.
     progress("warm-up");
     QElapsedTimer warmUpTimer;
     warmUpTimer.start();
     session.open();
     const qint32 pages = control->behaviours().state.PagesValue;
-    for (qint32 page = 2; page <= pages; ++page)
-        session.showPage(page, true);
+    for (int pass = 0; pass < WarmUpPasses; ++pass)
+        for (qint32 page = pass == 0 ? 2 : 1; page <= pages; ++page)
+            session.showPage(page, true);
     runRound(session, {"warm-up", 1, 0, 2, 2, 1, 3}, 0);
+    // Both figures are taken on the same full page, since a page holds the thumbnails of its own
+    // cells and of the neighbours made ahead (some MB), which the last page of the folder lacks.
+    session.showPage(ComparedPage, true);
     decodePool.waitForBackground();
     vk::bench::runEventLoopFor(SettleMs);
     const double warmUpMs = vk::bench::elapsedMs(warmUpTimer);
     const qint64 cacheBytes = decodePool.memoryCache().bytesUsed();
     const qint64 cacheCapacity = decodePool.memoryCache().capacity();
     const qint64 residentWarmKb = vk::bench::procStatusKb("VmRSS");
+    const qint64 heapWarmKb = heapInUseKb();
     const quint64 decodedWarm = decodePool.decodedCount();
     const int turnsWarm = session.pageTurns();
     const int focusWarm = session.focusChanges();
@@ -569,17 +594,20 @@ int main(int argc, char** argv)
     for (int round = 0; round < counts.rounds; ++round) {
         runRound(session, counts, round);
         if ((round + 1) % qMax(1, counts.rounds / 10) == 0)
-            std::fprintf(stderr, "soak_bench: round %d of %d, resident %s MB\n", round + 1, counts.rounds,
-                         mbText(vk::bench::procStatusKb("VmRSS")).constData());
+            std::fprintf(stderr, "soak_bench: round %d of %d, resident %s MB, heap in use %s MB\n", round + 1,
+                         counts.rounds, mbText(vk::bench::procStatusKb("VmRSS")).constData(),
+                         mbText(heapInUseKb()).constData());
     }
+    const int turnsInSession = session.pageTurns() - turnsWarm;
+    session.showPage(ComparedPage, true);
     decodePool.waitForBackground();
     vk::bench::runEventLoopFor(SettleMs);
     const double sessionMs = vk::bench::elapsedMs(sessionTimer);
     const qint64 residentEndKb = vk::bench::procStatusKb("VmRSS");
+    const qint64 heapEndKb = heapInUseKb();
     const qint64 peakKb = peakReset ? vk::bench::procStatusKb("VmHWM") : -1;
     const quint64 decodedInSession = decodePool.decodedCount() - decodedWarm;
     const int focusInSession = session.focusChanges() - focusWarm;
-    const int turnsInSession = session.pageTurns() - turnsWarm;
     const QStringList problems = primingProblems + session.problems() + fakes.messageBox.shown;
 
     control.reset();
@@ -603,12 +631,15 @@ int main(int argc, char** argv)
                 "changes, %d magnifier and %d preview openings, in %d rounds\n",
                 counts.name, turnsInSession, BurstLength, BurstEvery, counts.rescans, focusInSession,
                 counts.magnifiers, counts.previews, counts.rounds);
-    std::printf("soak: warm-up %.1f s: %d pages, one round of the other steps; memory cache %s of %s MB\n",
-                warmUpMs / 1000, pages, mbText(cacheBytes / 1024).constData(),
+    std::printf("soak: warm-up %.1f s: %d passes over %d pages, one round of the other steps; memory cache %s of "
+                "%s MB\n",
+                warmUpMs / 1000, WarmUpPasses, pages, mbText(cacheBytes / 1024).constData(),
                 mbText(cacheCapacity / 1024).constData());
     std::printf("soak: resident after warm-up %s MB, at end %s MB, growth %.1f MB (limit %.0f%s), peak %s MB\n",
                 mbText(residentWarmKb).constData(), mbText(residentEndKb).constData(), growthMb, GrowthLimitMb,
                 memoryJudged ? "" : ", not judged under AddressSanitizer", mbText(peakKb).constData());
+    std::printf("soak: heap in use after warm-up %s MB, at end %s MB\n", mbText(heapWarmKb).constData(),
+                mbText(heapEndKb).constData());
     std::printf("soak: descriptors before %lld, after %lld; threads before %lld, after %lld; windows before %lld, "
                 "after %lld\n",
                 qlonglong(before.descriptors.size()), qlonglong(after.descriptors.size()), qlonglong(before.threads.size()),

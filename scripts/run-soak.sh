@@ -10,7 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
 
 build=build-bench
 flags=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
@@ -29,6 +28,11 @@ for arg in "$@"; do
     *) echo "usage: scripts/run-soak.sh [--sanitize] [--short]" >&2; exit 2 ;;
   esac
 done
+packages=("${BUILD_PACKAGES[@]}")
+if [ "$build" = build-asan ]; then
+  packages+=("${TEST_PACKAGES[@]}") # that build configures the tests too
+fi
+ensure_packages "${packages[@]}"
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target soak_bench
 export QT_QPA_PLATFORM=offscreen
