@@ -490,11 +490,13 @@ QByteArray mbText(qint64 kb)
     return kb < 0 ? QByteArray("n/a") : QByteArray::number(vk::bench::kbToMb(kb), 'f', 1);
 }
 
+// What `after` holds beyond `before`, each entry counted as often as it appears.
 QStringList added(const QStringList& after, const QStringList& before)
 {
+    QStringList unmatched = before;
     QStringList extra;
     for (const QString& entry : after)
-        if (!before.contains(entry))
+        if (!unmatched.removeOne(entry))
             extra.append(entry);
     return extra;
 }
@@ -624,8 +626,8 @@ int main(int argc, char** argv)
     const bool memoryGrew = memoryJudged && growthMb > GrowthLimitMb;
     const QStringList leakedDescriptors = added(after.descriptors, before.descriptors);
     const QStringList leakedThreads = added(after.threads, before.threads);
-    const bool threadsLeaked = after.threads.size() > before.threads.size() || !leakedThreads.isEmpty();
-    const bool windowsLeaked = after.windows != before.windows;
+    const bool threadsLeaked = !leakedThreads.isEmpty();
+    const bool windowsLeaked = after.windows > before.windows;
 
     std::printf("soak: session %s: %d page turns (one group of %d in %d without waiting), %d rescans, %d focus "
                 "changes, %d magnifier and %d preview openings, in %d rounds\n",
@@ -656,8 +658,8 @@ int main(int argc, char** argv)
                 qPrintable(after.threads.join(QStringLiteral(", "))));
     for (const QString& problem : problems)
         std::printf("soak: problem: %s\n", qPrintable(problem));
-    const bool failed = memoryGrew || !leakedDescriptors.isEmpty() || after.descriptors.size() != before.descriptors.size()
-        || threadsLeaked || windowsLeaked || !problems.isEmpty();
+    const bool failed = memoryGrew || !leakedDescriptors.isEmpty() || threadsLeaked || windowsLeaked
+        || !problems.isEmpty();
     std::printf("soak: %s\n", failed ? "FAILED" : "passed");
     std::fflush(stdout);
     return failed ? 1 : 0;
