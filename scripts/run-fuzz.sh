@@ -18,6 +18,12 @@ declare -A max_len=([list_view_load]=16384 [picture_header]=16384 [picture_decod
                     [value_conversion]=256 [thumbnail_store]=32768)
 declare -A timeout=([list_view_load]=10 [picture_header]=10 [picture_decode]=30 [settings_file]=10
                     [value_conversion]=10 [thumbnail_store]=10)
+# Qt's own settings-file parser reserves room for as many list entries as a value declares
+# before it reads them (a line of a few dozen bytes can ask for 20 GB); the reservation is never
+# touched, but the sanitizer's shadow of it is (an eighth of it), so the settings target allows
+# single allocations that large and a resident limit above that shadow.
+declare -A malloc_limit=([settings_file]=32768)
+declare -A rss_limit=([settings_file]=4096)
 targets=(${FUZZ_TARGETS:-list_view_load picture_header picture_decode settings_file value_conversion thumbnail_store})
 
 build=build-fuzz
@@ -35,6 +41,6 @@ for target in "${targets[@]}"; do
   echo "== $target"
   mkdir -p "corpus/$target"
   "./fuzz/${target}_fuzz" -max_total_time="${FUZZ_TIME:-20}" -max_len="${max_len[$target]}" \
-    -timeout="${timeout[$target]}" -rss_limit_mb=2048 -artifact_prefix="crash-$target-" -print_final_stats=1 "$@" \
+    -timeout="${timeout[$target]}" -rss_limit_mb="${rss_limit[$target]:-2048}" -malloc_limit_mb="${malloc_limit[$target]:-2048}" -artifact_prefix="crash-$target-" -print_final_stats=1 "$@" \
     "corpus/$target" "seeds/$target"
 done
