@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Helpers shared by the benchmark programs: timing, peak memory, a small pool of child
-// processes, the output of one, running the event loop for a while or until something holds,
-// and telling a painted surface from a cleared one. Header-only, since every benchmark is a
-// program of its own.
+// Helpers shared by the benchmark programs: private user folders, timing, peak memory, a small
+// pool of child processes, the output of one, running the event loop for a while or until
+// something holds, and telling a painted surface from a cleared one. Header-only, since every
+// benchmark is a program of its own.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,6 +31,26 @@ inline void useOffscreenUnlessSet()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
+
+// Points whatever reaches for the user's cache folder at a private one instead, and gives the
+// process a session's runtime folder where it has none (without one, Qt would make one of its own
+// and leave it behind). Both go with this object; make it before the application object.
+class PrivateUserFolders {
+public:
+    PrivateUserFolders()
+    {
+        if (!valid())
+            return;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cacheHome.path()));
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeDir.path()));
+    }
+    bool valid() const { return m_cacheHome.isValid() && m_runtimeDir.isValid(); }
+
+private:
+    QTemporaryDir m_cacheHome;
+    QTemporaryDir m_runtimeDir;
+};
 
 inline double elapsedMs(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 

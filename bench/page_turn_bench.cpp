@@ -12,6 +12,7 @@
 // times and weighs the page of huge pictures (STORE only names a private folder; the shared
 // store stays off).
 #include "bench/BenchSupport.h"
+#include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
 #include "catalogue/PageNavigator.h"
 #include "control/ConstituentParts.h"
@@ -97,28 +98,9 @@ vk::ThumbnailSettings memoryOnly(const QString& privateStore)
     return settings;
 }
 
-// Whether the control shows `page` entirely: it is the current page and every cell of it that
-// has a catalogue entry carries that entry's index and shows a picture.
-bool pageShown(ctlThumbViewA& control, qint32 page)
-{
-    vk::ControlBehaviours& behaviours = control.behaviours();
-    const vk::ControlState& state = behaviours.state;
-    if (state.CurrentPage != page)
-        return false;
-    for (int k = 1; k <= PageSize; ++k) {
-        const qint64 index = qint64(state.FirstThumb) + k - 1;
-        if (index > state.TotalPictures)
-            break;
-        const vk::PictureBox* cell = behaviours.parts.picThumbNail[size_t(k)];
-        if (!cell || cell->Tag() != QString::number(index) || !vk::bench::showsPicture(cell->surface()))
-            return false;
-    }
-    return true;
-}
-
 bool waitUntilShown(ctlThumbViewA& control, qint32 page)
 {
-    return vk::bench::runEventLoopUntil([&] { return pageShown(control, page); }, PageTimeoutMs);
+    return vk::bench::waitUntilPageShown(control, page, PageTimeoutMs);
 }
 
 // ms from asking for `page` until it is shown, or -1 when it never was.
@@ -400,7 +382,7 @@ HeldKeys measureHeldKeys(const QString& folder, const vk::ThumbnailSettings& set
             watchFirstCell();
             const qint64 last = lastPressNs.load();
             const qint64 now = sinceStartNs();
-            if (last >= 0 && held.keyDowns >= HeldPresses && pageShown(*control, target)) {
+            if (last >= 0 && held.keyDowns >= HeldPresses && vk::bench::pageShown(*control, target)) {
                 held.caughtUpMs = double(now - last) / 1e6;
                 return true;
             }
@@ -460,17 +442,11 @@ int runHugePage(const QString& folder, const vk::ThumbnailSettings& settings)
 int main(int argc, char** argv)
 {
     vk::bench::useOffscreenUnlessSet();
-    // Whatever reaches for the user's cache folder finds a private one instead; without a
-    // session's runtime folder, Qt would make one of its own and leave it behind.
-    QTemporaryDir cacheHome;
-    QTemporaryDir runtimeDir;
-    if (!cacheHome.isValid() || !runtimeDir.isValid()) {
+    const vk::bench::PrivateUserFolders userFolders;
+    if (!userFolders.valid()) {
         std::fprintf(stderr, "page_turn_bench: no temporary folder\n");
         return 1;
     }
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == MakePicturesMode)

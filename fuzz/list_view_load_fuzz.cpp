@@ -3,18 +3,17 @@
 //
 // After a load that stops at no line, the list is saved and the saved bytes read again: what
 // was saved once must come back and save to the very same bytes.
+#include "FuzzEnvironment.h"
+
 #include "lists/basListViewA.h"
 #include "platform/ListView.h"
 
-#include <QApplication>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-// Made once and never destroyed: the process ends from inside libFuzzer, where tearing the
-// application down after its globals are gone would crash.
-QApplication* application = nullptr;
+// Made once and never destroyed, like the application they live in.
 vk::ListView* list = nullptr;
 vk::ListView* again = nullptr;
 
@@ -30,8 +29,7 @@ vk::ListView* fourColumnList()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = new QApplication(*argc, *argv);
+    vk::fuzz::startApplication(argc, argv);
     list = fourColumnList();
     again = fourColumnList();
     return 0;

@@ -59,7 +59,8 @@ PictureHeader readBmpHeader(ContentBytes& bytes)
     // Qt's QSize holds ints; the decode limit refuses far smaller sizes long before.
     header.size = QSize(int(qMin<qint64>(width, 0x7FFFFFFF)), int(qMin<qint64>(height, 0x7FFFFFFF)));
     const qint64 stride = divUp(width * bitCount, 32) * 4;
-    header.minimumBytes = qint64(pixelOffset) + (rle ? qMax<qint64>(imageSize, 2) : stride * height);
+    header.minimumBytes = saturatingSum(pixelOffset, rle ? qMax<qint64>(imageSize, 2) : saturatingProduct(stride, height));
+    header.indexed = bitCount <= 8;
     return header;
 }
 

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <limits>
 
 namespace vk {
 
@@ -77,11 +78,28 @@ private:
 };
 
 inline quint16 be16(const uchar* p) { return quint16((p[0] << 8) | p[1]); }
+inline quint32 be32(const uchar* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
 inline quint16 le16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
 inline quint32 le32(const uchar* p)
 {
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 inline qint64 divUp(qint64 a, qint64 b) { return (a + b - 1) / b; }
+
+// Byte counts of what a header declares: a header may declare more than any count can hold,
+// and then the count is the largest there is, which every limit refuses.
+inline qint64 saturatingProduct(qint64 a, qint64 b)
+{
+    qint64 product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<qint64>::max() : product;
+}
+inline qint64 saturatingSum(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+}
 
 } // namespace vk

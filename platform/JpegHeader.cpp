@@ -132,10 +132,14 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
             }
             header.coefficientBytes = coefficients;
             // Sequential Huffman data spends at least a bit on each block of its first scan
-            // (a DC and an end-of-block code), so a shorter file cannot be whole. Progressive
-            // and arithmetic data can code runs of blocks in less, so only the EOI counts there.
-            const bool huffmanSequential = sof == 0xC0 || sof == 0xC1;
-            header.minimumBytes = scanDataStart + 2 + (huffmanSequential ? divUp(firstScanBlocks, 8) : 0);
+            // (a DC and an end-of-block code), so a shorter file cannot be whole. So does a
+            // progressive Huffman scan of DC coefficients, which has no end-of-band runs; only
+            // scans of AC coefficients and arithmetic data can code runs of blocks in less, so
+            // only the EOI counts there. libjpeg takes a file that ends early for a whole one and
+            // fills what is missing with grey.
+            const int spectralStart = bytes.byteAt(pos + 3 + 2 * qint64(scanComponents));
+            const bool bitPerBlock = sof == 0xC0 || sof == 0xC1 || (sof == 0xC2 && spectralStart == 0);
+            header.minimumBytes = scanDataStart + 2 + (bitPerBlock ? divUp(firstScanBlocks, 8) : 0);
             return header;
         }
         pos += length;

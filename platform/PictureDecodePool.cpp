@@ -199,6 +199,13 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
             original = {nativePath, identity.modifiedSeconds(), identity.size, picture.size(),
                         mimeTypeOf(picture.header().format)};
             if (const QImage stored = m_store->read(original, request.pixels); !stored.isNull()) {
+                {
+                    // Reading the stored picture took and freed buffers much as a decode does;
+                    // without a trim after the work, pages served from the store alone would
+                    // leave them in the worker threads' pools for good.
+                    QMutexLocker lock(&m_mutex);
+                    m_decodedSinceTrim = true;
+                }
                 QImage cell = fitted(stored, request.pixels);
                 m_cache.insert(key, cell);
                 return cell;

@@ -44,13 +44,15 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
     if (target.isEmpty())
         target = header.size;
     // The stretched result, and a second copy while EXIF orientation turns it.
-    const qint64 resultBytes = qint64(target.width()) * target.height() * 4 * 2;
+    const qint64 resultBytes = saturatingProduct(qint64(target.width()) * target.height(), qint64(4 * 2));
 
     switch (header.format) {
     case PictureFormat::Bmp:
     case PictureFormat::Gif:
-        // Neither decoder can scale: the full picture comes first, then the scaled copy.
-        return width * height * 4 + resultBytes;
+        // Neither decoder can scale: the full picture comes first, then the scaled copy. A
+        // picture of palette indices is turned into 32 bits a pixel before it is scaled, with
+        // the indices still held.
+        return saturatingSum(saturatingProduct(width * height, header.indexed ? 5 : 4), resultBytes);
     case PictureFormat::Jpeg: {
         // Qt asks libjpeg for the smallest scale M/8 that still covers the target.
         const double factor = qMin(double(width) / target.width(), double(height) / target.height());
@@ -61,7 +63,7 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
         // Row groups for upsampling and colour conversion, generously.
         const qint64 rows = (outWidth + 64) * 4 * 96;
         const qint64 coefficients = header.progressive ? header.coefficientBytes : 0;
-        return coefficients + decoded + rows + resultBytes;
+        return saturatingSum(coefficients + decoded + rows, resultBytes);
     }
     case PictureFormat::Unknown:
         break;

@@ -23,6 +23,7 @@ struct VUEKIT07_EXPORT PictureHeader {
     bool progressive = false;     // JPEG in several scans: libjpeg then buffers every coefficient
     qint64 coefficientBytes = 0;  // JPEG: size of that whole-image coefficient buffer
     qint64 minimumBytes = 0;      // content shorter than this cannot hold what the header declares
+    bool indexed = false;         // BMP of 8 bits a pixel or fewer: decoded to palette indices first
 
     bool valid() const;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/DescriptorGuard.h"
 #include "platform/NativePath.h"
+#include "platform/PngChunks.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -44,10 +45,6 @@ const QString MimeTypeKey = QStringLiteral("Thumb::Mimetype");
 const QString WidthKey = QStringLiteral("Thumb::Image::Width");
 const QString HeightKey = QStringLiteral("Thumb::Image::Height");
 const QString SoftwareKey = QStringLiteral("Software");
-
-const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
-// An empty IEND chunk with its CRC: every whole PNG file ends with these bytes.
-const QByteArray PngEnd = QByteArrayLiteral("\0\0\0\0IEND\xae\x42\x60\x82");
 
 const char* folderName(int sizeClass)
 {
@@ -243,9 +240,9 @@ bool describes(const QImage& thumbnail, const Original& original, const QByteArr
 QImage decodeStored(const QByteArray& bytes, int sizeClass, const Original& original, const QByteArray& uri,
                     QSize cellPixels)
 {
-    // A file cut short counts as absent whatever the decoder would make of the rest: only one
-    // that ends in its IEND chunk is whole.
-    if (!bytes.startsWith(PngSignature) || !bytes.endsWith(PngEnd))
+    // A file cut short counts as absent whatever the decoder would make of the rest, and so
+    // does one whose chunks claim more than the file holds.
+    if (!isWholePngFile(bytes))
         return {};
     QBuffer buffer;
     buffer.setData(bytes);

@@ -1,26 +1,46 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer) in
-# build-fuzz/ and fuzzes the list-file reader for a short fixed time from the seed inputs.
-#   scripts/run-fuzz.sh                     20 seconds, one process
-#   FUZZ_TIME=300 scripts/run-fuzz.sh -jobs=8 -workers=8     longer, on several cores
-# Further arguments go to the fuzz program. A crashing input is kept as build-fuzz/crash-*, and
-# the logs of -jobs runs as build-fuzz/fuzz-*.log.
+# build-fuzz/ and fuzzes each for a short fixed time from its seed inputs (about two minutes
+# in all); a crash in any of them fails the script.
+#   scripts/run-fuzz.sh                                  20 seconds a target, one process each
+#   FUZZ_TIME=600 scripts/run-fuzz.sh -fork=4            longer, on several cores
+#   FUZZ_TARGETS="picture_decode" scripts/run-fuzz.sh    only the targets named
+# Further arguments go to every fuzz program. A crashing input is kept as
+# build-fuzz/crash-<target>-*, and the corpus each run grew in build-fuzz/corpus/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
+# Each target with the longest input it takes and the time one input may run: pictures are
+# drawn whole and may take a while under the sanitizers; values and settings are short texts.
+declare -A max_len=([list_view_load]=16384 [picture_header]=16384 [picture_decode]=32768 [settings_file]=4096
+                    [value_conversion]=256 [thumbnail_store]=32768)
+declare -A timeout=([list_view_load]=10 [picture_header]=10 [picture_decode]=30 [settings_file]=10
+                    [value_conversion]=10 [thumbnail_store]=10)
+# Qt's own settings-file parser reserves room for as many list entries as a value declares
+# before it reads them (a line of a few dozen bytes can ask for 20 GB); the reservation is never
+# touched, but the sanitizer's shadow of it is (an eighth of it), so the settings target allows
+# single allocations that large and a resident limit above that shadow.
+declare -A malloc_limit=([settings_file]=32768)
+declare -A rss_limit=([settings_file]=4096)
+targets=(${FUZZ_TARGETS:-list_view_load picture_header picture_decode settings_file value_conversion thumbnail_store})
+
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target list_view_load_fuzz -j"$(nproc)"
+cmake --build "$build" --target make_picture_seeds "${targets[@]/%/_fuzz}" -j"$(nproc)"
 
 rm -rf "$build/seeds"
-bash fuzz/make_seeds.sh "$build/seeds"
-mkdir -p "$build/corpus"
+bash fuzz/make_seeds.sh "$build/seeds" "$build/fuzz/make_picture_seeds"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 cd "$build"
-./fuzz/list_view_load_fuzz -max_total_time="${FUZZ_TIME:-20}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$@" corpus seeds
+for target in "${targets[@]}"; do
+  echo "== $target"
+  mkdir -p "corpus/$target"
+  "./fuzz/${target}_fuzz" -max_total_time="${FUZZ_TIME:-20}" -max_len="${max_len[$target]}" \
+    -timeout="${timeout[$target]}" -rss_limit_mb="${rss_limit[$target]:-2048}" -malloc_limit_mb="${malloc_limit[$target]:-2048}" -artifact_prefix="crash-$target-" -print_final_stats=1 "$@" \
+    "corpus/$target" "seeds/$target"
+done

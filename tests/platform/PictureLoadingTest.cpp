@@ -5,6 +5,7 @@
 #include "platform/PictureDecodePool.h"
 #include "platform/ThumbnailCache.h"
 #include "platform/PictureHeader.h"
+#include "tests/support/HostileContent.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QBuffer>
@@ -352,6 +353,12 @@ TEST_F(PictureLoadingTest, EstimateChargesWhatEachDecoderReallyBuffers)
     EXPECT_LT(estimatedDecodeBytes(baseline, cell), 4 << 20);
     EXPECT_GT(estimatedDecodeBytes(progressive, cell), 4000 * 3000 * 2);
     EXPECT_GT(estimatedDecodeBytes(headerOf(bmp({}, false, {4000, 3000})), cell), 4000 * 3000 * 4);
+    // Palette indices are held while they are turned into 32-bit pixels.
+    EXPECT_GT(estimatedDecodeBytes(headerOf(test::hostile::bmp({.width = 4000, .height = 3000, .bitsPerPixel = 8})), cell),
+              4000 * 3000 * 5);
+    // A first scan of DC coefficients spends at least a bit on each 8 x 8 block; a file too short
+    // for that is cut short, whatever libjpeg would make of it.
+    EXPECT_GT(progressive.minimumBytes, 4000 * 3000 / 64 / 8);
 
     EXPECT_GT(estimatedDecodeBytes(headerOf(jpegHeaderOnly(40000, 40000, true)), cell), PictureDecodeLimitBytes);
     EXPECT_LT(estimatedDecodeBytes(headerOf(jpegHeaderOnly(40000, 40000, false)), cell), PictureDecodeLimitBytes);

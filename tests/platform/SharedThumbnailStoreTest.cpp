@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SharedThumbnailStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QBuffer>
@@ -13,10 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,15 +329,12 @@ TEST_F(SharedThumbnailStoreTest, WriteCutOffLeavesTheOldThumbnailWhole)
 
     Original changed = original;
     changed.mtimeSeconds += 60;
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = store.write(changed, sizeClass, thumbnail);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    bool written = true;
+    {
+        const test::FileSizeLimit full(4096);
+        ASSERT_TRUE(full.isSet());
+        written = store.write(changed, sizeClass, thumbnail);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(filesUnder(root()), before);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,3 +76,20 @@ TEST(TestFolderCleanup, PictureFolderGoesWithItsObject)
 }
 
 } // namespace
+
+TEST(TestFolderCleanup, RemovesATreeDeeperThanAnyPathWithAFewDescriptors)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QByteArray top = QFile::encodeName(base.filePath(QStringLiteral("deep")));
+    ASSERT_TRUE(test::makeFolderChain(top, 4000));
+    // Far fewer descriptors than the tree has levels.
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const rlimit few {64, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const bool removed = test::removeNativeTree(top);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(removed);
+    EXPECT_FALSE(exists(top));
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// Writes small, whole pictures into the folder given as the argument, for the fuzz targets to
+// start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation), BMPs of each
+// depth Qt writes, GIFs, and PNGs as the shared thumbnail store keeps them, one of them stored
+// in a size class it does not fit.
+#include "StoredThumbnailOriginal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString folder;
+
+QImage picture(QSize size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, QImage::Format_RGB32);
+    // Smooth with a coarse check, so that even a thumbnail-sized PNG stays a few kilobytes.
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), ((x / 8 + y / 8) % 2) * 64));
+    }
+    return image.convertToFormat(format);
+}
+
+bool write(const QImage& image, const char* name, const char* format,
+           const std::function<void(QImageWriter&)>& options = {})
+{
+    QImageWriter writer(folder + QLatin1Char('/') + QLatin1String(name), format);
+    if (options)
+        options(writer);
+    if (writer.write(image))
+        return true;
+    fprintf(stderr, "%s: %s\n", name, qPrintable(writer.errorString()));
+    return false;
+}
+
+bool writeBytes(const char* name, const QByteArray& bytes)
+{
+    QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A stored thumbnail of the store target's photo, with the keys a desktop program writes.
+QImage storedThumbnail(QSize size)
+{
+    const auto original = vk::fuzz::storedThumbnailOriginal();
+    QImage image = picture(size, QImage::Format_ARGB32);
+    image.setText(QStringLiteral("Thumb::URI"), QString::fromLatin1(vk::SharedThumbnailStore::uriFor(original.nativePath)));
+    image.setText(QStringLiteral("Thumb::MTime"), QString::number(original.mtimeSeconds));
+    image.setText(QStringLiteral("Thumb::Size"), QString::number(original.size));
+    image.setText(QStringLiteral("Thumb::Mimetype"), QString::fromLatin1(original.mimeType));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: make_picture_seeds FOLDER\n");
+        return 2;
+    }
+    folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    const QImage small = picture(QSize(40, 30));
+    const auto quality = [](int q) { return [q](QImageWriter& w) { w.setQuality(q); }; };
+    bool done = write(small, "baseline.jpg", "jpeg", quality(50));
+    done &= write(small, "progressive.jpg", "jpeg", [](QImageWriter& w) {
+        w.setQuality(50);
+        w.setProgressiveScanWrite(true);
+    });
+    done &= write(small, "optimised.jpg", "jpeg", [](QImageWriter& w) { w.setOptimizedWrite(true); });
+    done &= write(small.convertToFormat(QImage::Format_Grayscale8), "grey.jpg", "jpeg", quality(50));
+    done &= write(small, "turned.jpg", "jpeg", [](QImageWriter& w) {
+        w.setQuality(50);
+        w.setTransformation(QImageIOHandler::TransformationRotate90);
+    });
+    done &= write(picture(QSize(9, 7)), "rgb24.bmp", "bmp");
+    done &= write(picture(QSize(9, 7), QImage::Format_ARGB32), "argb32.bmp", "bmp");
+    done &= write(picture(QSize(9, 7), QImage::Format_Indexed8), "indexed8.bmp", "bmp");
+    done &= write(picture(QSize(9, 7), QImage::Format_Mono), "mono.bmp", "bmp");
+    // Qt writes no GIF: one pixel of a two-colour table, in both versions of the format.
+    const QByteArray gifImage = QByteArrayLiteral(",\0\0\0\0\1\0\1\0\0\2\2D\1\0;");
+    done &= writeBytes("pixel89a.gif", QByteArrayLiteral("GIF89a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\4\1\0\0\0\0")
+                                           + gifImage);
+    done &= writeBytes("pixel87a.gif", QByteArrayLiteral("GIF87a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff") + gifImage);
+
+    const auto original = vk::fuzz::storedThumbnailOriginal();
+    done &= write(storedThumbnail(vk::SharedThumbnailStore::thumbnailSize(original.pictureSize, 256)),
+                  "stored-large.png", "png");
+    done &= write(storedThumbnail(vk::SharedThumbnailStore::thumbnailSize(original.pictureSize, 128)),
+                  "stored-normal.png", "png");
+    return done ? 0 : 1;
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// Inputs with which fuzzing found faults, kept under tests/data/fuzz-regressions/ and given to
+// the same readers again: each must be refused or drawn, never misjudged.
+#include "platform/Picture.h"
+#include "platform/PictureHeader.h"
+#include "platform/PngChunks.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace vk;
+
+namespace {
+
+const QSize Cell(64, 48);
+
+QString regressionFile(const char* name)
+{
+    return QStringLiteral(VUEKIT07_FUZZ_REGRESSIONS "/") + QLatin1String(name);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return file.readAll();
+}
+
+struct PictureRegression {
+    const char* name;
+    const char* file; // under picture/
+    bool loads;       // whether the loader takes it (and then draws it or leaves it empty)
+};
+void PrintTo(const PictureRegression& c, std::ostream* out) { *out << c.name; }
+
+const PictureRegression pictureRegressions[] = {
+    // Its declared pixels times four, and its rows times its stride, are beyond 64 bits: the
+    // counts wrapped to small numbers, so the loader took a picture no memory could hold.
+    {"BmpDeclaringTwoBillionSquare", "bmp-declaring-2147483647-square.bmp", false},
+};
+
+class PictureRegressions : public ::testing::TestWithParam<PictureRegression> {};
+
+TEST_P(PictureRegressions, AreRefusedOrDrawnWithCountsInRange)
+{
+    const QString path = regressionFile("picture/") + QLatin1String(GetParam().file);
+    QByteArray bytes = contentOf(path);
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const PictureHeader header = readPictureHeader(buffer);
+    if (header.valid()) {
+        EXPECT_GT(header.minimumBytes, 0);
+        EXPECT_GT(estimatedDecodeBytes(header, QSize(1, 1)), 0);
+        EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, Cell));
+    }
+
+    const Picture picture = Picture::tryLoad(path);
+    EXPECT_EQ(!picture.isNull(), GetParam().loads);
+    if (!picture.isNull()) {
+        const QImage image = picture.render(Cell);
+        EXPECT_TRUE(image.isNull() || image.size() == Cell);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FuzzRegression, PictureRegressions, ::testing::ValuesIn(pictureRegressions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stored thumbnails whose chunks declare more bytes than the file holds: the PNG decoder set
+// the declared length aside before reading, so a kilobyte in the store cost gigabytes.
+const char* const truncatedChunkFiles[] = {
+    "text-chunk-declaring-1948254208-bytes.png",
+    "unnamed-chunk-past-the-end.png",
+};
+
+TEST(FuzzRegression, StoredThumbnailsWithChunksPastTheirEndAreNotWhole)
+{
+    for (const char* name : truncatedChunkFiles) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(isWholePngFile(contentOf(regressionFile("thumbnail-store/") + QLatin1String(name))));
+    }
+    // What a writer makes is whole, and stops being so when cut anywhere.
+    QImage image(16, 12, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    image.setText(QStringLiteral("Thumb::URI"), QStringLiteral("file:///photos/a.jpg"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "png"));
+    EXPECT_TRUE(isWholePngFile(png));
+    for (const qsizetype cut : {qsizetype(1), qsizetype(12), png.size() / 2, png.size() - 8})
+        EXPECT_FALSE(isWholePngFile(png.chopped(cut))) << "cut " << cut;
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+#include "tests/support/HostileFiles.h"
+
+#include "platform/NativePath.h"
+#include "tests/support/HostileContent.h"
+#include "tests/support/NativeTree.h"
+#include "tests/support/PictureFolder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vk::test {
+
+namespace {
+
+using namespace hostile;
+using Outcome = HostileOutcome;
+
+// The entry's name, unless the kind is in the name. Plain bytes: the table is made before main.
+constexpr char Name[] = "mid.jpg";
+const QLatin1String GifName("mid.gif");
+
+// An entry named `name` holding what `bytes` makes (at test time, when Qt is up).
+std::function<QString(PictureFolder&)> file(QByteArray (*bytes)(), QString name = QLatin1String(Name))
+{
+    return [bytes, name](PictureFolder& folder) {
+        folder.addFile(name, bytes());
+        return name;
+    };
+}
+
+// A yellow picture under a name of raw bytes.
+std::function<QString(PictureFolder&)> namedFile(QByteArray nativeName)
+{
+    return [nativeName](PictureFolder& folder) {
+        return folder.addNativeName(nativeName, PictureFolder::jpegBytes(Qt::yellow, {8, 8}));
+    };
+}
+
+// Something made at the entry's path by a system call.
+std::function<QString(PictureFolder&)> made(bool (*make)(const QByteArray& path))
+{
+    return [make](PictureFolder& folder) {
+        if (!make(NativePath::encode(folder.filePath(QLatin1String(Name)))))
+            qFatal("cannot make a hostile entry in %s", qPrintable(folder.path()));
+        return QString::fromLatin1(Name);
+    };
+}
+
+QByteArray cut(const QByteArray& bytes, qsizetype size) { return bytes.left(size); }
+
+QByteArray randomBytes(int size)
+{
+    QRandomGenerator random(13);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+// The sub-blocks of one extension that never ends: full blocks up to the end of the file.
+QByteArray endlessExtension()
+{
+    return QByteArray("\x21\xFE", 2) + (QByteArray(1, char(255)) + QByteArray(255, 'x')).repeated(4096);
+}
+
+// A run-length code that ends the bitmap at once, whatever its size.
+QByteArray endOfBitmap() { return QByteArray("\0\1", 2); }
+
+QByteArray png()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray baseline() { return jpeg(false); }
+QByteArray progressive() { return jpeg(true); }
+QByteArray goodBmp() { return PictureFolder::bmpBytes(Qt::green, {16, 16}); }
+QByteArray goodGif() { return PictureFolder::gifBytes(); }
+qsizetype scan() { return jpegScanData(baseline()); }
+
+std::vector<HostileKind> makeKinds()
+{
+    return {
+        // Decompression bombs: a huge declared size over a few bytes of data.
+        {"JpegDeclaring40000Square", Outcome::Empty, file([] { return jpegDeclaring(baseline(), 40000, 40000); })},
+        {"JpegDeclaringTheLargestSize", Outcome::Empty, file([] { return jpegDeclaring(baseline(), 65535, 65535); })},
+        {"ProgressiveJpegDeclaring40000Square", Outcome::Empty,
+            file([] { return jpegDeclaring(progressive(), 40000, 40000); })},
+        {"ProgressiveJpegDeclaring8000Square", Outcome::Empty,
+            file([] { return jpegDeclaring(progressive(), 8000, 8000); })},
+        {"BmpDeclaring30000Square", Outcome::Empty,
+            file([] { return bmp({.width = 30000, .height = 30000, .pixels = QByteArray(64, 'x')}); })},
+        {"BmpDeclaringMoreThanItHolds", Outcome::Empty, file([] {
+             return bmp({.width = 10000, .height = 10000, .bitsPerPixel = 32, .pixels = QByteArray(64, 'x')});
+         })},
+        // Run-length data may end the picture at once: two bytes for a whole 10000 x 10000 one.
+        {"BmpRunLengthBomb", Outcome::EmptyOrPainted, file([] {
+             return bmp(
+                 {.width = 10000, .height = 10000, .bitsPerPixel = 8, .compression = 1, .pixels = endOfBitmap()});
+         })},
+        // Just within the limit by its 32-bit pixels, beyond it with its 8-bit ones beside them.
+        {"BmpRunLengthBombOfPaletteIndices", Outcome::Empty, file([] {
+             return bmp(
+                 {.width = 11200, .height = 11200, .bitsPerPixel = 8, .compression = 1, .pixels = endOfBitmap()});
+         })},
+        {"GifDeclaringTheLargestFrame", Outcome::Empty, file([] {
+             return gif({.screenWidth = 65535, .screenHeight = 65535, .frameWidth = 65535, .frameHeight = 65535});
+         })},
+
+        // Cut short at several places.
+        {"JpegCutAfterItsStart", Outcome::Empty, file([] { return cut(baseline(), 2); })},
+        {"JpegCutInItsFrameHeader", Outcome::Empty,
+            file([] { return cut(baseline(), jpegFrameSize(baseline()) + 2); })},
+        {"JpegCutWhereItsScanBegins", Outcome::Empty, file([] { return cut(baseline(), scan()); })},
+        {"JpegCutInItsScan", Outcome::Empty,
+            file([] { return cut(baseline(), scan() + (baseline().size() - scan()) / 2); })},
+        {"JpegCutBeforeItsEnd", Outcome::Empty, file([] { return cut(baseline(), baseline().size() - 2); })},
+        {"ProgressiveJpegCutInItsScans", Outcome::Empty,
+            file([] { return cut(progressive(), progressive().size() * 2 / 3); })},
+        {"BmpCutInItsHeader", Outcome::Empty, file([] { return cut(goodBmp(), 20); })},
+        {"BmpCutInItsPixels", Outcome::Empty, file([] { return cut(goodBmp(), goodBmp().size() / 2); })},
+        {"GifCutInItsFrame", Outcome::Empty, file([] { return cut(goodGif(), goodGif().size() - 4); }, GifName)},
+
+        // Bent: bits flipped throughout.
+        {"JpegBitFlippedInItsScan", Outcome::EmptyOrPainted, file([] { return bitFlipped(baseline(), scan(), 7); })},
+        {"JpegBitFlippedInItsHeaders", Outcome::EmptyOrPainted,
+            file([] { return bitFlipped(baseline().left(scan()), 3, 11) + baseline().mid(scan()); })},
+        {"ProgressiveJpegBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(progressive(), 2, 13); })},
+        {"BmpBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodBmp(), 2, 5); })},
+        {"GifBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodGif(), 6, 3); }, GifName)},
+
+        // Empty, or not what the name says.
+        {"ZeroBytesJpeg", Outcome::Empty, file([] { return QByteArray(); })},
+        {"ZeroBytesBmp", Outcome::Empty, file([] { return QByteArray(); }, QStringLiteral("mid.bmp"))},
+        {"ZeroBytesGif", Outcome::Empty, file([] { return QByteArray(); }, GifName)},
+        {"BmpNamedJpg", Outcome::Painted, file([] {
+             return PictureFolder::bmpBytes(Qt::yellow, {8, 8});
+         }),
+            Qt::yellow},
+        {"JpegNamedGif", Outcome::Painted,
+            file(
+                [] {
+                    return PictureFolder::jpegBytes(Qt::yellow, {8, 8});
+                },
+                QStringLiteral("mid.gif")),
+            Qt::yellow},
+        {"TextNamedGif", Outcome::Empty, file([] { return QByteArray("GIF is what this is not\n"); }, GifName)},
+        {"PngNamedJpg", Outcome::Empty, file([] { return png(); })},
+
+        // BMP headers that cannot be.
+        {"BmpNegativeWidth", Outcome::Empty, file([] { return bmp({.width = -8}); })},
+        {"BmpZeroWidth", Outcome::Empty, file([] { return bmp({.width = 0}); })},
+        {"BmpZeroHeight", Outcome::Empty, file([] { return bmp({.height = 0}); })},
+        {"BmpLargestWidth", Outcome::Empty, file([] { return bmp({.width = INT_MAX, .height = 1}); })},
+        {"BmpMostNegativeHeight", Outcome::Empty, file([] { return bmp({.height = INT_MIN}); })},
+        {"BmpZeroBitsPerPixel", Outcome::Empty, file([] { return bmp({.bitsPerPixel = 0}); })},
+        {"Bmp33BitsPerPixel", Outcome::Empty, file([] { return bmp({.bitsPerPixel = 33}); })},
+        {"BmpPixelsPastItsEnd", Outcome::Empty, file([] { return bmp({.pixelOffset = 1u << 30}); })},
+        {"BmpRunLengthGarbage", Outcome::EmptyOrPainted, file([] {
+             return bmp({.width = 64, .height = 64, .bitsPerPixel = 8, .compression = 1, .pixels = randomBytes(300)});
+         })},
+        {"Bmp4BitRunLengthGarbage", Outcome::EmptyOrPainted, file([] {
+             return bmp({.width = 64, .height = 64, .bitsPerPixel = 4, .compression = 2, .pixels = randomBytes(300)});
+         })},
+
+        // GIF headers that cannot be.
+        {"GifZeroSized", Outcome::Empty,
+            file([] { return gif({.screenWidth = 0, .screenHeight = 0, .frameWidth = 0, .frameHeight = 0}); },
+                QStringLiteral("mid.gif"))},
+        {"GifHugeScreenSmallFrame", Outcome::EmptyOrPainted,
+            file([] { return gif({.screenWidth = 65535, .screenHeight = 65535}); }, GifName)},
+        {"GifCodeSizeZero", Outcome::Empty, file([] { return gif({.codeSize = 0}); }, GifName)},
+        {"GifCodeSizeTwelve", Outcome::Empty, file([] { return gif({.codeSize = 12}); }, GifName)},
+        {"GifWithoutAFrame", Outcome::Empty, file([] { return gif({.frame = false}); }, GifName)},
+        {"GifExtensionWithoutEnd", Outcome::Empty,
+            file([] { return gif({.frame = false}).chopped(1) + endlessExtension(); }, QStringLiteral("mid.gif"))},
+        {"GifManyExtensions", Outcome::Painted, file([] { return gif({.extensions = gifComments(100000)}); }, GifName),
+            Qt::blue},
+
+        // Entries that are no regular files.
+        {"Fifo", Outcome::Unlisted, made([](const QByteArray& path) { return ::mkfifo(path.constData(), 0644) == 0; })},
+        {"LinkToDevZero", Outcome::Unlisted,
+            made([](const QByteArray& path) { return ::symlink("/dev/zero", path.constData()) == 0; })},
+        {"LinkToDevUrandom", Outcome::Unlisted,
+            made([](const QByteArray& path) { return ::symlink("/dev/urandom", path.constData()) == 0; })},
+        {"LinkToItself", Outcome::Unlisted,
+            made([](const QByteArray& path) { return ::symlink(Name, path.constData()) == 0; })},
+        {"DanglingLink", Outcome::Unlisted,
+            made([](const QByteArray& path) { return ::symlink("gone.jpg", path.constData()) == 0; })},
+        {"FoldersNamedJpg4000Deep", Outcome::Unlisted,
+            made([](const QByteArray& path) { return makeFolderChain(path, 4000); })},
+        {"FolderNamedJpg", Outcome::Unlisted,
+            made([](const QByteArray& path) { return ::mkdir(path.constData(), 0755) == 0; })},
+        {"LinkToAPicture", Outcome::Painted,
+            [](PictureFolder& folder) {
+                folder.addJpeg(QStringLiteral("target.dat"), Qt::yellow, {8, 8});
+                if (::symlink("target.dat", NativePath::encode(folder.filePath(QLatin1String(Name))).constData()) != 0)
+                    qFatal("cannot make a link");
+                return QString::fromLatin1(Name);
+            },
+            Qt::yellow},
+
+        // Names that trip up whatever handles them as text or as command lines.
+        {"NameWithANewline", Outcome::Painted, namedFile("mid\nline.jpg"), Qt::yellow},
+        {"NameNotUtf8", Outcome::Painted, namedFile("mid\xff\xfe\x80.jpg"), Qt::yellow},
+        {"NameWithALeadingDash", Outcome::Painted, namedFile("-rf mid.jpg"), Qt::yellow},
+        {"NameWithShellCharacters", Outcome::Painted, namedFile("mid $(x) `y` 'z' \"q\" ;|&*.jpg"), Qt::yellow},
+        {"NameOfTheLongestLength", Outcome::Painted, namedFile(QByteArray(NAME_MAX - 4, 'm') + ".jpg"), Qt::yellow},
+    };
+}
+
+} // namespace
+
+const std::vector<HostileKind>& hostileKinds()
+{
+    static const std::vector<HostileKind> kinds = makeKinds();
+    return kinds;
+}
+
+} // namespace vk::test
