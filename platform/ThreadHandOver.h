@@ -33,7 +33,8 @@ inline void takeHandOver(const void*) {}
 // Qt's own library, which the thread checker cannot see, so the worker's first reads of what
 // the task holds would look like a race with the thread that made it. The task states the
 // hand-over itself: each copy or move announces its contents once made, and the worker's copy
-// and call take them as announced. Outside the thread checker's builds this is the task alone.
+// and its call or destruction take them as announced. Outside the thread checker's builds this
+// is the task alone.
 // Args are the arguments the task is called with (QtConcurrent reads them from the call
 // operator's signature to hand a task its QPromise).
 template <typename Task, typename... Args>
@@ -44,7 +45,8 @@ public:
     HandedOverTask(const HandedOverTask& other) : m_task((receive(other), other.m_task)) { announce(); }
     HandedOverTask& operator=(const HandedOverTask&) = delete;
     HandedOverTask& operator=(HandedOverTask&&) = delete;
-    ~HandedOverTask() = default;
+    // A task cancelled before it ran is destroyed by the worker without a call.
+    ~HandedOverTask() { receive(*this); }
 
     auto operator()(Args... args)
     {
