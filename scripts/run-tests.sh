@@ -4,7 +4,8 @@
 #   scripts/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   scripts/run-tests.sh --thread    ThreadSanitizer build with clang in build-tsan/, the shipped
 #                                    code read by clang-tidy as it compiles (a finding fails it)
-# VUEKIT07_WERROR=ON (as CI sets it) makes compiler warnings errors.
+# VUEKIT07_WERROR=ON (as CI sets it) makes compiler warnings errors; VUEKIT07_BUILD_ONLY=1 builds
+# without running the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -35,5 +36,6 @@ elif [ "${1:-}" = "--thread" ]; then
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+[ -z "${VUEKIT07_BUILD_ONLY:-}" ] || exit 0
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "${skip[@]}"
