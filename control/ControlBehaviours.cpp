@@ -31,7 +31,7 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_painter(std::make_unique<PagePainter>(control, state, parts, services.decodePool(),
                                               services.thumbnails().lookAhead)),
       m_sounds(std::make_unique<Sounds>(state, parts, events, services.sound())),
-      m_magnifier(std::make_unique<Magnifier>(state, parts)),
+      m_magnifier(std::make_unique<Magnifier>(state, parts, services)),
       m_preview(std::make_unique<Preview>(state, parts, services.messageBox(), *this)),
       m_slideShow(std::make_unique<SlideShow>(state, parts, *this)),
       m_toolbar(std::make_unique<ToolbarButtons>(parts, *this)),

@@ -144,11 +144,19 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_decodePool = std::make_unique<PictureDecodePool>(m_workers);
     m_thumbnails = given.thumbnails;
     m_decodePool->memoryCache().setCapacity(m_thumbnails.memoryCacheBytes);
+    m_decodePool->setEmbeddedThumbnailsAllowed(m_thumbnails.embeddedThumbnails);
     if (m_thumbnails.sharedStore)
         m_decodePool->setSharedStore(std::make_unique<SharedThumbnailStore>(m_thumbnails.sharedStoreFolder));
 }
 
 ControlServices::~ControlServices() = default;
+
+Picture ControlServices::openPicture(const File& file) const
+{
+    Picture picture = Picture::tryLoad(file);
+    picture.setEmbeddedThumbnailAllowed(m_thumbnails.embeddedThumbnails);
+    return picture;
+}
 
 MessageBoxService& ControlServices::messageBox() { return m_watched->messageBox; }
 InputBoxService& ControlServices::inputBox() { return m_watched->inputBox; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/Picture.h"
 #include "platform/PictureDecodePool.h"
 #include "platform/Services.h"
 
@@ -36,6 +37,9 @@ public:
     QThreadPool& workers() { return m_workers; }
     PictureDecodePool& decodePool() { return *m_decodePool; }
     const ThumbnailSettings& thumbnails() const { return m_thumbnails; }
+    // A listed picture opened to be drawn as this control draws pictures: from the thumbnail
+    // stored in its file only when the settings allow it. Null when it cannot be opened.
+    Picture openPicture(const File& file) const;
 
 private:
     struct QtImplementations;

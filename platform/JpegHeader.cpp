@@ -3,7 +3,9 @@
 
 #include "platform/ContentBytes.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace vk {
 
@@ -38,6 +40,9 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
     int height = 0;
     int hMax = 1;
     int vMax = 1;
+    int exifSegments = 0;
+    qint64 exifOffset = 0;
+    qint64 exifBytes = 0;
 
     qint64 pos = 2; // after SOI
     // Segments are at most 64 KiB and each step moves forward, so the walk ends with the data.
@@ -92,6 +97,15 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
                 vMax = qMax(vMax, comp.v);
             }
             sof = marker;
+        } else if (marker == 0xE1) {
+            static constexpr uchar ExifSignature[] = {'E', 'x', 'i', 'f', 0, 0};
+            uchar signature[sizeof ExifSignature];
+            if (length >= 2 + int(sizeof signature) && bytes.read(pos + 2, signature, int(sizeof signature))
+                && std::equal(std::begin(signature), std::end(signature), std::begin(ExifSignature))) {
+                ++exifSegments;
+                exifOffset = pos + 2 + qint64(sizeof signature);
+                exifBytes = length - 2 - qint64(sizeof signature);
+            }
         } else if (marker == 0xDA) {
             if (sof == 0)
                 return {};
@@ -140,6 +154,10 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
             const int spectralStart = bytes.byteAt(pos + 3 + 2 * qint64(scanComponents));
             const bool bitPerBlock = sof == 0xC0 || sof == 0xC1 || (sof == 0xC2 && spectralStart == 0);
             header.minimumBytes = scanDataStart + 2 + (bitPerBlock ? divUp(firstScanBlocks, 8) : 0);
+            if (exifSegments == 1) {
+                header.exifOffset = exifOffset;
+                header.exifBytes = exifBytes;
+            }
             return header;
         }
         pos += length;

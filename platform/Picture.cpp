@@ -3,7 +3,10 @@
 
 #include "platform/AutomationError.h"
 #include "platform/DescriptorGuard.h"
+#include "platform/DescriptorReader.h"
+#include "platform/EmbeddedThumbnail.h"
 #include "platform/NativePath.h"
+#include "platform/StrictJpegDecoder.h"
 
 #include <QIODevice>
 #include <QImageReader>
@@ -17,63 +20,6 @@
 namespace vk {
 
 namespace {
-
-// Reads an opened descriptor with pread, so any number of readers can share one descriptor
-// from any threads. It notes when a decoder asks for bytes past the end: a whole picture never
-// does, so that is how truncated data shows, whatever the decoder made of it.
-class DescriptorReader : public QIODevice {
-public:
-    explicit DescriptorReader(int fd) : m_fd(fd)
-    {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0)
-            m_size = st.st_size;
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return m_size; }
-
-    bool wantedMoreThanThere() const { return m_readPastEnd; }
-    bool failed() const { return m_failed; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        if (maxSize <= 0)
-            return 0;
-        const qint64 at = pos();
-        if (at >= m_size) {
-            m_readPastEnd = true;
-            return 0;
-        }
-        const qint64 wanted = qMin(maxSize, m_size - at);
-        qint64 done = 0;
-        while (done < wanted) {
-            const ssize_t n = ::pread(m_fd, data + done, size_t(wanted - done), off_t(at + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                m_failed = true;
-                return done > 0 ? done : -1;
-            }
-            if (n == 0) { // the file shrank since it was opened
-                m_readPastEnd = true;
-                break;
-            }
-            done += n;
-        }
-        return done;
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    int m_fd = -1;
-    qint64 m_size = 0;
-    bool m_readPastEnd = false;
-    bool m_failed = false;
-};
 
 QByteArray readerFormat(PictureFormat format)
 {
@@ -97,6 +43,20 @@ void restrictReader(QImageReader& reader, PictureFormat format)
     reader.setAutoTransform(true);
 }
 
+// Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
+// and stretches it to exactly that; null when it does not decode whole.
+QImage decodeAt(DescriptorReader& device, PictureFormat format, QSize pixels)
+{
+    QImageReader reader(&device);
+    restrictReader(reader, format);
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    // A decoder that ran out of data fills the rest with grey and calls it a success.
+    if (image.isNull() || device.wantedMoreThanThere() || device.failed())
+        return {};
+    return image;
+}
+
 } // namespace
 
 struct Picture::Data {
@@ -109,6 +69,7 @@ struct Picture::Data {
     FileIdentity identity;
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+    EmbeddedThumbnail thumbnail;
 };
 
 Picture Picture::load(const QString& path) { return open(AT_FDCWD, NativePath::encode(path)); }
@@ -159,6 +120,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
         data->transformation = reader.transformation();
+        data->thumbnail = findEmbeddedThumbnail(data->fd, data->header, data->transformation);
     }
 
     Picture picture;
@@ -218,6 +180,13 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
 
 QImage Picture::render(QSize pixels) const
 {
+    if (QImage image = renderEmbeddedThumbnail(pixels); !image.isNull())
+        return image;
+    return renderPicture(pixels);
+}
+
+QImage Picture::renderPicture(QSize pixels) const
+{
     if (!m_data || pixels.isEmpty())
         return {};
     const Data& data = *m_data;
@@ -230,17 +199,46 @@ QImage Picture::render(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
+    // The reader scales before it turns.
     const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    QImageReader reader(&device);
-    restrictReader(reader, data.header.format);
-    reader.setScaledSize(turns ? pixels.transposed() : pixels);
-    QImage image = reader.read();
-    // A decoder that ran out of data fills the rest with grey and calls it a success.
-    if (image.isNull() || device.wantedMoreThanThere() || device.failed())
-        return {};
-    if (image.size() != pixels)
+    QImage image = decodeAt(device, data.header.format, turns ? pixels.transposed() : pixels);
+    if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+QSize Picture::embeddedThumbnailSize() const
+{
+    if (!m_data || !m_data->thumbnail.exists())
+        return {};
+    const QSize stored = m_data->thumbnail.size;
+    return m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
+bool Picture::embeddedThumbnailCovers(QSize pixels) const
+{
+    return m_embeddedThumbnailAllowed && thumbnailCovers(embeddedThumbnailSize(), pixels);
+}
+
+QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
+{
+    if (!embeddedThumbnailCovers(pixels))
+        return {};
+    const Data& data = *m_data;
+    DescriptorReader device(data.fd, data.thumbnail.offset, data.thumbnail.length);
+    const QByteArray bytes = device.readAll();
+    if (bytes.size() != data.thumbnail.length || device.failed())
+        return {};
+    // Decoded as stored, at the size that turns into `pixels`, and refused at the first sign of
+    // damage: then the picture itself is decoded instead.
+    const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize stored = turns ? pixels.transposed() : pixels;
+    QImage image = decodeJpegStrictly(bytes, data.thumbnail.size, stored);
+    if (image.isNull())
+        return {};
+    if (image.size() != stored)
+        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return transformed(image, data.transformation);
 }
 
 } // namespace vk

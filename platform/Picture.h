@@ -42,14 +42,32 @@ public:
     qint64 estimatedDecodeBytes(QSize pixels) const;
 
     /// Decoded and stretched to exactly `pixels` (aspect ratio not kept); a null image when the
-    /// data is truncated or corrupt. Thread-safe: may be called from worker threads.
+    /// data is truncated or corrupt. Drawn from the thumbnail a camera stored in the file when
+    /// that covers `pixels` (see renderEmbeddedThumbnail), else from the picture itself.
+    /// Thread-safe: may be called from worker threads.
     QImage render(QSize pixels) const;
+    /// The same from the picture's own data, never from a stored thumbnail.
+    QImage renderPicture(QSize pixels) const;
+
+    /// Whether the file holds a sound JPEG thumbnail (in its EXIF block) that holds enough
+    /// pixels to be stretched to `pixels`, and its use is allowed.
+    bool embeddedThumbnailCovers(QSize pixels) const;
+    /// That thumbnail at exactly `pixels`, turned as the picture is; a null image when it does not
+    /// cover `pixels`, is not allowed or does not decode whole. Reads only the thumbnail's bytes.
+    QImage renderEmbeddedThumbnail(QSize pixels) const;
+    /// The size of that thumbnail as shown (after EXIF orientation); empty when there is none.
+    QSize embeddedThumbnailSize() const;
+    /// Allows or forbids drawing this picture from its stored thumbnail (allowed by default);
+    /// copies made afterwards keep the choice.
+    void setEmbeddedThumbnailAllowed(bool allowed) { m_embeddedThumbnailAllowed = allowed; }
+    bool embeddedThumbnailAllowed() const { return m_embeddedThumbnailAllowed; }
 
 private:
     struct Data;
     static Picture open(int directoryFd, const QByteArray& nativeName);
     template <typename Source> static Picture tryLoading(const Source& source, QString* error) noexcept;
     std::shared_ptr<const Data> m_data;
+    bool m_embeddedThumbnailAllowed = true;
 };
 
 } // namespace vk

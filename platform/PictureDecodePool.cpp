@@ -180,12 +180,21 @@ void PictureDecodePool::finished()
 QImage PictureDecodePool::make(const Request& request, Priority priority)
 {
     try {
-        const Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
+        Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
         if (picture.isNull() || request.pixels.isEmpty())
             return {};
         const ThumbnailCache::Key key{picture.identity(), request.pixels};
         if (QImage kept = m_cache.find(key); !kept.isNull())
             return kept;
+
+        // A camera's own thumbnail that covers the cell is read from the first kilobytes of the
+        // file, faster than the store could be; nothing is written to the store for it.
+        picture.setEmbeddedThumbnailAllowed(m_embeddedThumbnails);
+        if (QImage cell = picture.renderEmbeddedThumbnail(request.pixels); !cell.isNull()) {
+            ++m_fromEmbedded;
+            m_cache.insert(key, cell);
+            return cell;
+        }
 
         // The store holds pictures at fixed sizes with their shape kept: one that covers the cell
         // is read, or made and written, and stretched to the cell.
@@ -252,7 +261,7 @@ QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority 
         ~Release() { pool->release(bytes); }
     } releaseOnExit{this, bytes};
     ++m_decoded;
-    return picture.render(target);
+    return picture.renderPicture(target);
 }
 
 qint64 PictureDecodePool::peakReservedBytes() const

@@ -80,11 +80,17 @@ public:
     };
     Batch start(const QList<Request>& requests, Priority priority = Priority::Foreground);
 
+    // Whether pictures are drawn from the thumbnails cameras store in them when those cover the
+    // request (by default); set before the first request, or never.
+    void setEmbeddedThumbnailsAllowed(bool allowed) { m_embeddedThumbnails = allowed; }
+
     // The most that decodes running together have reserved so far.
     qint64 peakReservedBytes() const;
     // How many pictures were decoded from their files so far (found neither in memory nor in
     // the store).
     quint64 decodedCount() const { return m_decoded.load(); }
+    // How many were drawn from the thumbnail stored in their file so far.
+    quint64 embeddedThumbnailCount() const { return m_fromEmbedded.load(); }
     // Waits until no background decode or store write is queued or running.
     void waitForBackground();
 
@@ -120,7 +126,9 @@ private:
     QThreadPool m_background;
     ThumbnailCache m_cache;
     std::unique_ptr<SharedThumbnailStore> m_store;
+    bool m_embeddedThumbnails = true;
     std::atomic<quint64> m_decoded = 0;
+    std::atomic<quint64> m_fromEmbedded = 0;
 };
 
 } // namespace vk

@@ -24,6 +24,10 @@ struct VUEKIT07_EXPORT PictureHeader {
     qint64 coefficientBytes = 0;  // JPEG: size of that whole-image coefficient buffer
     qint64 minimumBytes = 0;      // content shorter than this cannot hold what the header declares
     bool indexed = false;         // BMP of 8 bits a pixel or fewer: decoded to palette indices first
+    // JPEG: where the EXIF data of its APP1 segment starts and how long it is; none (0 bytes)
+    // when there is no such segment, or more than one, so that nobody has to guess which counts.
+    qint64 exifOffset = 0;
+    qint64 exifBytes = 0;
 
     bool valid() const;
 };

@@ -113,6 +113,10 @@ struct ThumbnailSettings {
     QString sharedStoreFolder;
     /// Whether the next and previous pages are decoded in the background while a page is shown.
     bool lookAhead = true;
+    /// Whether a JPEG is drawn small from the thumbnail its camera stored in it, when that
+    /// thumbnail is sound and holds enough pixels for the size drawn; off, every picture is
+    /// decoded from its own data.
+    bool embeddedThumbnails = true;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -3,6 +3,7 @@
 
 #include "control/ConstituentParts.h"
 #include "control/ControlLifetime.h"
+#include "control/ControlServices.h"
 #include "control/ControlState.h"
 #include "platform/KeyCodes.h"
 #include "platform/Picture.h"
@@ -18,7 +19,8 @@ const QString MagnifierOnCaption = QStringLiteral("&Magnifier On");
 const QString MagnifierOffCaption = QStringLiteral("&Magnifier Off");
 } // namespace
 
-Magnifier::Magnifier(ControlState& state, ConstituentParts& parts) : m_state(state), m_parts(parts)
+Magnifier::Magnifier(ControlState& state, ConstituentParts& parts, const ControlServices& services)
+    : m_state(state), m_parts(parts), m_services(services)
 {
     connect(m_parts.picMagnifier, &PictureBox::DblClick, this, partHandler([this] { HideMagnifier(); }));
     connect(m_parts.picMagnifier, &PictureBox::KeyDown, this, partHandler([this](short& keyCode, short&) {
@@ -36,7 +38,7 @@ void Magnifier::ShowMagnifier()
     const PictureBox* area = m_parts.picThumbContainer1;
     magnifier->Move(0, 0, area->Width() - RightMargin, area->Height() - BottomMargin);
     magnifier->Cls();
-    magnifier->PaintStretched(Picture::tryLoad(*m_state.CurrentFile));
+    magnifier->PaintStretched(m_services.openPicture(*m_state.CurrentFile));
     magnifier->setVisible(true);
     magnifier->raise();
     magnifier->setFocus(Qt::OtherFocusReason);

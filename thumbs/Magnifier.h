@@ -5,6 +5,7 @@
 
 namespace vk {
 
+class ControlServices;
 struct ConstituentParts;
 struct ControlState;
 
@@ -14,7 +15,7 @@ class Magnifier : public QObject {
     Q_OBJECT
 public:
     // Follows the magnifier's double click and Space key, and its menu entry.
-    Magnifier(ControlState& state, ConstituentParts& parts);
+    Magnifier(ControlState& state, ConstituentParts& parts, const ControlServices& services);
 
     // Lays the magnifier over the grid with CurrentFile stretched over it, decoded at the
     // magnifier's own size, and gives it the focus. Nothing without a file; a file that cannot
@@ -27,6 +28,7 @@ public:
 private:
     ControlState& m_state;
     ConstituentParts& m_parts;
+    const ControlServices& m_services;
 };
 
 } // namespace vk

@@ -110,7 +110,7 @@ void ThumbCells::CellGotFocus(int cell)
     if (!s.CurrentFile)
         return;
     // The picture reads only its header here; a host that draws it decodes it at its size.
-    Picture picture = Picture::tryLoad(*s.CurrentFile);
+    Picture picture = m_services.openPicture(*s.CurrentFile);
     if (!picture.isNull())
         m_events.SelectedThumbNailImage(picture);
     m_events.OnThumbNailGotGocus(s.CurrentFile);

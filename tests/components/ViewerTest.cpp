@@ -2,6 +2,7 @@
 #include "components/viewer/ViewerGeometry.h"
 #include "components/viewer/ViewerWindow.h"
 #include "platform/ObjectRegistry.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QApplication>
@@ -43,28 +44,6 @@ QByteArray encoded(const QImage& image, const char* format = "JPEG")
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, 90);
     return bytes;
-}
-
-void appendBe16(QByteArray& bytes, int value)
-{
-    bytes.append(char((value >> 8) & 0xFF));
-    bytes.append(char(value & 0xFF));
-}
-
-// The JPEG with an APP1 Exif block right after SOI that holds only the orientation tag.
-QByteArray withExifOrientation(QByteArray jpeg, int orientation)
-{
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08", 14);
-    appendBe16(exif, 1);      // one entry
-    appendBe16(exif, 0x0112); // orientation
-    appendBe16(exif, 3);      // SHORT
-    exif.append("\0\0\0\x01", 4);
-    appendBe16(exif, orientation);
-    appendBe16(exif, 0);
-    exif.append("\0\0\0\0", 4); // no next directory
-    QByteArray segment("\xFF\xE1", 2);
-    appendBe16(segment, int(exif.size() + 2));
-    return jpeg.insert(2, segment + exif);
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -221,7 +200,7 @@ TEST_F(ViewerTest, AJpegTurnedByItsExifOrientationIsShownTurned)
     QImage stored(800, 400, QImage::Format_RGB32);
     stored.fill(Qt::blue);
     QPainter(&stored).fillRect(0, 0, 400, 400, Qt::red);
-    ViewerWindow* window = show(folder.addFile("turned.jpg", withExifOrientation(encoded(stored), 6)));
+    ViewerWindow* window = show(folder.addFile("turned.jpg", test::withExifOrientation(encoded(stored), 6)));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->pictureSize(), QSize(400, 800));
     ASSERT_EQ(window->image().size(), QSize(200, 400));

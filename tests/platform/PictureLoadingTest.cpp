@@ -5,6 +5,7 @@
 #include "platform/PictureDecodePool.h"
 #include "platform/ThumbnailCache.h"
 #include "platform/PictureHeader.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/HostileContent.h"
 #include "tests/support/PictureFolder.h"
 
@@ -104,22 +105,6 @@ QByteArray withSegment(QByteArray jpegBytes, uchar marker, const QByteArray& pay
     appendBe16(segment, int(payload.size() + 2));
     segment.append(payload);
     return jpegBytes.insert(2, segment);
-}
-
-// An APP1 Exif block holding just the orientation tag, big-endian TIFF.
-QByteArray withExifOrientation(const QByteArray& jpegBytes, int orientation)
-{
-    QByteArray exif("Exif\0\0", 6);
-    exif.append("MM\0\x2A", 4);
-    exif.append("\0\0\0\x08", 4); // IFD0 right after the TIFF header
-    appendBe16(exif, 1);          // one entry
-    appendBe16(exif, 0x0112);     // orientation
-    appendBe16(exif, 3);          // SHORT
-    exif.append("\0\0\0\x01", 4); // count 1
-    appendBe16(exif, orientation);
-    appendBe16(exif, 0);
-    exif.append("\0\0\0\0", 4); // no next IFD
-    return withSegment(jpegBytes, 0xE1, exif);
 }
 
 // The frame and first scan header of a JPEG of any declared size, with a few bytes of data:
@@ -545,7 +530,7 @@ TEST_F(PictureLoadingTest, ExifOrientationTurnsThePictureAndKeepsTheRequestedSiz
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         const QString name = QStringLiteral("o%1.jpg").arg(c.orientation);
-        const Picture picture = Picture::load(write(name, withExifOrientation(stored, c.orientation)));
+        const Picture picture = Picture::load(write(name, test::withExifOrientation(stored, c.orientation)));
         EXPECT_EQ(picture.size(), c.displayed);
         for (const QSize& size : {c.displayed * 4, QSize(133, 120), QSize(90, 200)}) {
             const QImage image = picture.render(size);

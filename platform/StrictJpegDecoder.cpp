@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "platform/StrictJpegDecoder.h"
+
+#include <QtMath>
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs the definitions of stdio.h before it.
+#include <jpeglib.h>
+
+namespace vk {
+
+namespace {
+
+// libjpeg reports errors through a callback that must not return; it jumps back to the decode.
+struct ErrorManager {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void failOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// Level -1 is a warning about the data (it was corrupt or ended early); the other levels are
+// traces, which are ignored. Nothing is printed.
+void failOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// The 32-bit layout of QImage::Format_RGB32 in memory.
+constexpr J_COLOR_SPACE Rgb32ColourSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
+// destructor; the image it fills belongs to the caller.
+bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QSize declared,
+                QSize atLeast, QImage& out)
+{
+    if (setjmp(errors.jump) != 0)
+        return false;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (int(info.image_width) != declared.width() || int(info.image_height) != declared.height())
+        return false;
+    const double factor = qMin(double(info.image_width) / atLeast.width(), double(info.image_height) / atLeast.height());
+    info.scale_num = unsigned(qBound(1, qCeil(8 / factor), 8));
+    info.scale_denom = 8;
+    info.out_color_space = Rgb32ColourSpace;
+    jpeg_start_decompress(&info);
+    out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (out.isNull())
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
+{
+    if (data.isEmpty() || declared.isEmpty() || atLeast.isEmpty())
+        return {};
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = failOnError;
+    errors.manager.emit_message = failOnWarning;
+    jpeg_create_decompress(&info);
+    QImage image;
+    const bool decoded = decodeInto(info, errors, data, declared, atLeast, image);
+    jpeg_destroy_decompress(&info);
+    return decoded ? image : QImage();
+}
+
+} // namespace vk

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+namespace vk {
+
+// Decodes JPEG data at the smallest of libjpeg's scales (n/8) that still covers `atLeast`, into
+// a 32-bit image, for small pictures taken out of larger files. Unlike Qt's reader it fails on
+// anything libjpeg only warns about (data that ends early, corrupt entropy data, a marker where
+// data should be): such pictures come out partly grey, and a thumbnail that does is not used.
+// `declared` is the size the caller read from the frame header; other data is refused.
+QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast);
+
+} // namespace vk
