@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <new>
+
 namespace vk {
 
 namespace {
@@ -130,7 +132,16 @@ QVariant SettingsPropertyBag::ReadProperty(const QString& name, const QVariant& 
     if (key.isEmpty())
         return defaultValue;
     m_settings.beginGroup(m_group);
-    QVariant v = m_settings.value(key);
+    QVariant v;
+    try {
+        v = m_settings.value(key);
+    } catch (const std::bad_alloc&) {
+        // Qt reads a stored "@Variant(...)" list by first reserving room for as many entries as
+        // its bytes declare: a few damaged bytes can ask for more memory than the machine has.
+        m_settings.endGroup();
+        throw AutomationError(AutomationError::OutOfMemory,
+                              QStringLiteral("Out of memory. Can't read the stored value of \"%1\"").arg(name));
+    }
     m_settings.endGroup();
     return v;
 }

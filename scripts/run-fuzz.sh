@@ -19,10 +19,12 @@ declare -A max_len=([list_view_load]=16384 [picture_header]=16384 [picture_decod
 declare -A timeout=([list_view_load]=10 [picture_header]=10 [picture_decode]=30 [settings_file]=10
                     [value_conversion]=10 [thumbnail_store]=10)
 # Qt's own settings-file parser reserves room for as many list entries as a value declares
-# before it reads them (a line of a few dozen bytes can ask for 20 GB); the reservation is never
-# touched, but the sanitizer's shadow of it is (an eighth of it), so the settings target allows
-# single allocations that large and a resident limit above that shadow.
-declare -A malloc_limit=([settings_file]=32768)
+# before it reads them (a line of a few dozen bytes can ask for up to 128 GB); the reservation is
+# never touched, but the sanitizer's shadow of it is (an eighth of it), so the settings target
+# allows single allocations that large and a resident limit above that shadow. One the machine
+# refuses fails as it would without the sanitizer (allocator_may_return_null), and the control
+# reports the value as unreadable.
+declare -A malloc_limit=([settings_file]=131072)
 declare -A rss_limit=([settings_file]=4096)
 targets=(${FUZZ_TARGETS:-list_view_load picture_header picture_decode settings_file value_conversion thumbnail_store})
 
@@ -33,7 +35,7 @@ cmake --build "$build" --target make_picture_seeds "${targets[@]/%/_fuzz}" -j"$(
 rm -rf "$build/seeds"
 bash fuzz/make_seeds.sh "$build/seeds" "$build/fuzz/make_picture_seeds"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 cd "$build"

@@ -20,7 +20,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DVUEKIT07_SANITIZE=ON -DBUILD_TESTING=ON)
   # intercept_tls_get_addr=0: the leak checker of this toolchain misreads the dynamic TLS of
   # loaded plugins under the C library here and crashes at exit; leaks are still found.
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
+  # allocator_may_return_null=1: an allocation larger than the machine can give fails as it does
+  # without the sanitizer (Qt then throws std::bad_alloc), instead of ending the program.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:allocator_may_return_null=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
 elif [ "${1:-}" = "--thread" ]; then

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Inputs with which fuzzing found faults, kept under tests/data/fuzz-regressions/ and given to
 // the same readers again: each must be refused or drawn, never misjudged.
+#include "control/ControlState.h"
+#include "control/PropertyPersistence.h"
+#include "platform/AutomationError.h"
 #include "platform/Picture.h"
 #include "platform/PictureHeader.h"
 #include "platform/PngChunks.h"
+#include "platform/PropertyBag.h"
+#include "tests/support/FakeServices.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +98,29 @@ TEST(FuzzRegression, StoredThumbnailsWithChunksPastTheirEndAreNotWhole)
     EXPECT_TRUE(isWholePngFile(png));
     for (const qsizetype cut : {qsizetype(1), qsizetype(12), png.size() / 2, png.size() - 8})
         EXPECT_FALSE(isWholePngFile(png.chopped(cut))) << "cut " << cut;
+}
+
+// A settings file whose "Value" is a stored variant list declaring about two billion entries
+// (58 GB of them): Qt reserves room for all of them before it reads one. Where the machine
+// refuses that much, the value is reported as unreadable, never a crash; where it grants it (it
+// is never touched), the value reads as whatever the few bytes hold.
+TEST(FuzzRegression, AStoredValueAskingForMoreMemoryThanThereIsIsReportedNotFatal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(QFile::copy(regressionFile("settings/variant-list-declaring-58-gb.ini"), path));
+    QSettings settings(path, QSettings::IniFormat);
+    test::FakeMessageBox messageBox;
+    ControlState state;
+    InitProperties(state);
+    ReadProperties(state, SettingsPropertyBag(settings, QStringLiteral("ctlThumbViewA1")), messageBox);
+    ASSERT_LE(messageBox.calls.size(), 1);
+    if (!messageBox.calls.isEmpty()) {
+        const QString& prompt = messageBox.calls.first().prompt;
+        EXPECT_TRUE(prompt.contains(QStringLiteral("Out of memory"))) << qPrintable(prompt);
+        EXPECT_TRUE(prompt.contains(QStringLiteral("\"Value\""))) << qPrintable(prompt);
+    }
 }
 
 } // namespace
