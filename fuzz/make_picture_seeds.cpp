@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Writes small, whole pictures into the folder given as the argument, for the fuzz targets to
-// start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation), BMPs of each
+// start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation, with a camera's
+// thumbnail in their EXIF block), the EXIF data of those alone, BMPs of each
 // depth Qt writes, GIFs, and PNGs as the shared thumbnail store keeps them, one of them stored
 // in a size class it does not fit.
 #include "StoredThumbnailOriginal.h"
+#include "tests/support/CameraJpeg.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -93,6 +96,23 @@ int main(int argc, char** argv)
     done &= writeBytes("pixel89a.gif", QByteArrayLiteral("GIF89a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\4\1\0\0\0\0")
                                            + gifImage);
     done &= writeBytes("pixel87a.gif", QByteArrayLiteral("GIF87a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff") + gifImage);
+
+    // Camera files with a thumbnail in their EXIF block (little- and big-endian, turned, and one
+    // of a progressive picture), and their EXIF data alone for the EXIF reader's target.
+    const QImage photo = picture(QSize(96, 72));
+    const QImage thumbnail = picture(QSize(64, 48));
+    int exifSeed = 0;
+    for (const auto& [orientation, bigEndian, progressive] :
+         {std::tuple{1, false, false}, std::tuple{6, true, false}, std::tuple{8, false, true}}) {
+        vk::test::CameraExif exif;
+        exif.orientation = orientation;
+        exif.bigEndian = bigEndian;
+        exif.thumbnail = vk::test::jpegOf(thumbnail, 50);
+        exif.recordedSize = photo.size();
+        const QByteArray name = "camera" + QByteArray::number(++exifSeed);
+        done &= writeBytes((name + ".jpg").constData(), vk::test::cameraJpeg(photo, {}, exif, progressive, 50));
+        done &= writeBytes(("exif-" + name + ".tiff").constData(), vk::test::exifBlock(exif));
+    }
 
     const auto original = vk::fuzz::storedThumbnailOriginal();
     done &= write(storedThumbnail(vk::SharedThumbnailStore::thumbnailSize(original.pictureSize, 256)),

@@ -19,8 +19,9 @@ printf 'a^1^2^3^4^5\r\nb\r\nlast line' >"$list/too-many-fields.txt"
 # Pictures: the header readers and the whole load and draw start from the same files.
 pictures=$out/picture_decode
 "$picture_seeds" "$out/made"
-mkdir -p "$pictures" "$out/picture_header" "$out/thumbnail_store"
+mkdir -p "$pictures" "$out/picture_header" "$out/thumbnail_store" "$out/exif_block"
 mv "$out"/made/stored-*.png "$out/thumbnail_store/"
+mv "$out"/made/exif-*.tiff "$out/exif_block/"
 mv "$out"/made/* "$pictures/"
 rmdir "$out/made"
 cp "$pictures"/* "$out/picture_header/"
