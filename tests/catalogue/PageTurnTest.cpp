@@ -10,6 +10,7 @@
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureDecodePool.h"
 #include "tests/catalogue/CellChecks.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbGrid.h"
@@ -22,6 +23,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vk {
@@ -239,9 +241,10 @@ TEST_F(PageTurning, ASlowPageShowsItsCellsOnScreenBeforeItEnds)
 // Controls that share a thumbnail store in a folder of the test's own.
 class SharedStore : public PageTurning {
 protected:
-    std::unique_ptr<ctlThumbViewA> controlOn(const QString& path)
+    std::unique_ptr<ctlThumbViewA> controlOn(const QString& path, bool embeddedThumbnails = true)
     {
         Services services = fakes.services();
+        services.thumbnails.embeddedThumbnails = embeddedThumbnails;
         services.thumbnails.sharedStore = true;
         services.thumbnails.sharedStoreFolder = store.path();
         services.thumbnails.lookAhead = false;
@@ -272,6 +275,39 @@ TEST_F(SharedStore, ASecondControlPaintsFromTheStoreWhatTheFirstMade)
     EXPECT_EQ(decoded(), 0u) << "every cell from the store";
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(filledWith(cell(i), colourOf(i))) << "cell " << i;
+}
+
+// Camera photos whose stored thumbnail (in another colour than the photo) covers the cell: the
+// cells come from those thumbnails without a decode or a write to the store, and the picture the
+// host is handed draws small from it too; switched off, everything is decoded from the photos.
+TEST_F(SharedStore, CameraThumbnailsPaintTheCellsUnlessSwitchedOff)
+{
+    const auto solid = [](QSize size, const QColor& colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    for (int i = 1; i <= 3; ++i)
+        folder.addFile(nameOf(i), test::cameraJpeg(solid({640, 480}, colourOf(i)), solid({160, 120}, colourOf(i + 1))));
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "switched off");
+        control = controlOn(folder.path(), allowed);
+        EXPECT_EQ(decoded(), allowed ? 0u : 3u);
+        EXPECT_EQ(pool().embeddedThumbnailCount(), allowed ? 3u : 0u);
+        EXPECT_EQ(stored().size(), allowed ? 0 : 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(filledWith(cell(i), colourOf(allowed ? i + 1 : i))) << "cell " << i;
+
+        std::optional<QImage> handed;
+        QObject::connect(control.get(), &ctlThumbViewA::SelectedThumbNailImage, control.get(),
+                         [&](Picture& picture) { handed = picture.render(cell(2)->surfacePixels()); });
+        control->activateWindow();
+        cell(2)->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(handed.has_value()) << "no picture handed to the host";
+        EXPECT_TRUE(test::near(handed->pixel(handed->width() / 2, handed->height() / 2), colourOf(allowed ? 3 : 2)));
+        QDir(store.path()).removeRecursively();
+    }
 }
 
 TEST_F(SharedStore, AThumbnailOfAnOlderVersionIsIgnoredAndRewritten)

@@ -14,6 +14,7 @@
 #include "platform/PropertyBag.h"
 #include "platform/TextBox.h"
 #include "tests/highdpi/DevicePixels.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 
@@ -120,6 +121,48 @@ TEST_P(PictureBoxes, DecodeAtTheirDevicePixelsAndDrawAtTheirLogicalSize)
     const QImage onScreen = box->grab().toImage();
     EXPECT_EQ(onScreen.size(), devicePixels(logical));
     EXPECT_TRUE(vk::test::showsCheckerboard(onScreen, onScreen.rect()));
+}
+
+// A camera photo whose stored thumbnail is exactly as large as the box at a ratio of 1: there it
+// is drawn from the thumbnail, on a denser screen from the photo. The thumbnail shows the
+// photo's quadrants in the opposite colours, so the drawing tells which one it came from.
+TEST_P(PictureBoxes, DrawACameraPhotoFromItsThumbnailOnlyWhereThatCoversTheirDevicePixels)
+{
+    const BoxCase& c = GetParam();
+    QSize logical;
+    {
+        PictureFolder first;
+        first.addBmp(PictureName);
+        Scene scene(first.path());
+        logical = c.show(scene)->size();
+    }
+    ASSERT_LE(qMax(logical.width(), logical.height()), 1024) << "no camera stores a thumbnail that large";
+    QImage thumbnail = PictureFolder::quadrants(logical);
+    thumbnail.invertPixels();
+    PictureFolder folder;
+    // Named like the other cases' picture: the loader goes by the content, not the name.
+    folder.addFile(PictureName, vk::test::cameraJpeg(PictureFolder::quadrants(logical * 3), thumbnail));
+    Scene scene(folder.path());
+    PictureBox* box = c.show(scene);
+    ASSERT_EQ(box->devicePixelRatioF(), requestedRatio());
+    ASSERT_EQ(box->size(), logical);
+
+    const bool fromThumbnail = requestedRatio() == 1.0;
+    const QImage& drawing = box->surface();
+    const QPoint corners[] = {{2, 2}, {drawing.width() - 3, 2}, {2, drawing.height() - 3},
+                              {drawing.width() - 3, drawing.height() - 3}};
+    const QColor photoColours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int i = 0; i < 4; ++i) {
+        QColor expected = photoColours[i];
+        if (fromThumbnail)
+            expected = QColor(255 - expected.red(), 255 - expected.green(), 255 - expected.blue());
+        const QColor drawn = drawing.pixelColor(corners[i]);
+        EXPECT_LE(qAbs(drawn.red() - expected.red()) + qAbs(drawn.green() - expected.green())
+                      + qAbs(drawn.blue() - expected.blue()),
+                  90)
+            << "corner " << i << " is " << qPrintable(drawn.name()) << ", expected the "
+            << (fromThumbnail ? "thumbnail's " : "photo's ") << qPrintable(expected.name());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
