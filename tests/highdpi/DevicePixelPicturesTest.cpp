@@ -95,17 +95,20 @@ struct BoxCase {
 
 class PictureBoxes : public ::testing::TestWithParam<BoxCase> {};
 
+// A box may take its size only when it shows a picture (the magnifier does): shown once on a
+// picture of any size, it tells.
+QSize logicalSizeOf(const BoxCase& c)
+{
+    PictureFolder folder;
+    folder.addBmp(PictureName);
+    Scene scene(folder.path());
+    return c.show(scene)->size();
+}
+
 TEST_P(PictureBoxes, DecodeAtTheirDevicePixelsAndDrawAtTheirLogicalSize)
 {
     const BoxCase& c = GetParam();
-    // A box may take its size only when it shows a picture (the magnifier does): learn it first.
-    QSize logical;
-    {
-        PictureFolder first;
-        first.addBmp(PictureName);
-        Scene scene(first.path());
-        logical = c.show(scene)->size();
-    }
+    const QSize logical = logicalSizeOf(c);
     PictureFolder folder;
     vk::test::writeCheckerboard(folder.filePath(PictureName), devicePixels(logical));
     Scene scene(folder.path());
@@ -129,13 +132,7 @@ TEST_P(PictureBoxes, DecodeAtTheirDevicePixelsAndDrawAtTheirLogicalSize)
 TEST_P(PictureBoxes, DrawACameraPhotoFromItsThumbnailOnlyWhereThatCoversTheirDevicePixels)
 {
     const BoxCase& c = GetParam();
-    QSize logical;
-    {
-        PictureFolder first;
-        first.addBmp(PictureName);
-        Scene scene(first.path());
-        logical = c.show(scene)->size();
-    }
+    const QSize logical = logicalSizeOf(c);
     ASSERT_LE(qMax(logical.width(), logical.height()), 1024) << "no camera stores a thumbnail that large";
     QImage thumbnail = PictureFolder::quadrants(logical);
     thumbnail.invertPixels();
