@@ -88,6 +88,7 @@ QList<QStringList> argumentsPerFile(const QStringList& before, const QStringList
 int main(int argc, char** argv)
 {
     vk::bench::useOffscreenUnlessSet();
+    const vk::bench::PrivateUserFolders privateFolders;
     QApplication app(argc, argv);
 
     QTemporaryDir jpegDir;
@@ -141,7 +142,12 @@ int main(int argc, char** argv)
     // control's is its thread count.
     qputenv("VIPS_CONCURRENCY", "1");
 
-    ctlThumbViewA c;
+    // Every run paints from the files: nothing is kept in memory or in a store between runs.
+    vk::Services services;
+    services.thumbnails.memoryCacheBytes = 0;
+    services.thumbnails.sharedStore = false;
+    services.thumbnails.lookAhead = false;
+    ctlThumbViewA c(services);
     c.InitProperties();
     c.show();
     vk::ControlBehaviours& context = c.behaviours();
