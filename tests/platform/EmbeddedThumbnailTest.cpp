@@ -186,15 +186,7 @@ TEST_F(EmbeddedThumbnailTest, DoubtfulThumbnailsAreRefused)
          },
          Case::Refused},
         {"length running past the block",
-         [&] {
-             QByteArray file = camera(withThumbnail(good));
-             // The thumbnail's length entry is the last number before the thumbnail itself.
-             const qsizetype at = file.indexOf(good) - 8;
-             const quint32 length = quint32(good.size()) + 1;
-             file[at] = char(length & 0xFF);
-             file[at + 1] = char((length >> 8) & 0xFF);
-             return file;
-         },
+         [&] { return test::withThumbnailLength(camera(withThumbnail(good)), good, quint32(good.size()) + 1); },
          Case::Refused},
     };
     for (const Case& c : cases) {

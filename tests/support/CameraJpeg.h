@@ -126,6 +126,18 @@ inline QByteArray withExifSegment(const QByteArray& jpeg, const QByteArray& tiff
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+// A little-endian camera file made by cameraJpeg whose thumbnail length entry says `length`
+// instead: that entry is the last number before the next-directory offset, which the thumbnail
+// follows.
+inline QByteArray withThumbnailLength(QByteArray file, const QByteArray& thumbnail, quint32 length)
+{
+    const qsizetype at = file.indexOf(thumbnail) - 8;
+    char bytes[4];
+    qToLittleEndian(length, bytes);
+    file.replace(at, 4, bytes, 4);
+    return file;
+}
+
 // The JPEG with an EXIF block that holds the orientation alone.
 inline QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
 {

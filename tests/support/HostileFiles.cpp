@@ -2,6 +2,7 @@
 #include "tests/support/HostileFiles.h"
 
 #include "platform/NativePath.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/HostileContent.h"
 #include "tests/support/NativeTree.h"
 #include "tests/support/PictureFolder.h"
@@ -88,6 +89,20 @@ QByteArray goodBmp() { return PictureFolder::bmpBytes(Qt::green, {16, 16}); }
 QByteArray goodGif() { return PictureFolder::gifBytes(); }
 qsizetype scan() { return jpegScanData(baseline()); }
 
+// A cyan camera photo large enough for its stored thumbnail to cover a cell, with this as that
+// thumbnail (or with this EXIF data, when given): a thumbnail that lies must leave the photo
+// itself to be drawn.
+QByteArray cameraPhotoWith(const QByteArray& thumbnail, const QByteArray& exif = {})
+{
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(Qt::cyan);
+    CameraExif fields;
+    fields.thumbnail = thumbnail;
+    fields.recordedSize = photo.size();
+    return withExifSegment(jpegOf(photo), exif.isEmpty() ? exifBlock(fields) : exif);
+}
+QByteArray goodThumbnail() { return PictureFolder::jpegBytes(Qt::magenta, {160, 120}); }
+
 std::vector<HostileKind> makeKinds()
 {
     return {
@@ -138,6 +153,19 @@ std::vector<HostileKind> makeKinds()
         {"ProgressiveJpegBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(progressive(), 2, 13); })},
         {"BmpBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodBmp(), 2, 5); })},
         {"GifBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodGif(), 6, 3); }, GifName)},
+
+        // Camera thumbnails in the EXIF block that lie: the photo is drawn instead.
+        {"CameraThumbnailDeclaring40000Square", Outcome::Painted,
+            file([] { return cameraPhotoWith(jpegDeclaring(goodThumbnail(), 40000, 40000)); }), Qt::cyan},
+        {"CameraThumbnailCutInItsScan", Outcome::Painted,
+            file([] { return cameraPhotoWith(goodThumbnail().left(goodThumbnail().size() - 40)); }), Qt::cyan},
+        {"CameraThumbnailOfRandomBytes", Outcome::Painted,
+            file([] { return cameraPhotoWith(QByteArray("\xFF\xD8", 2) + randomBytes(4000)); }), Qt::cyan},
+        {"CameraExifDirectoryOf65535Entries", Outcome::Painted,
+            file([] { return cameraPhotoWith({}, QByteArray("II*\0\x08\0\0\0\xFF\xFF", 10)); }), Qt::cyan},
+        {"CameraThumbnailRunningPastTheFile", Outcome::Painted,
+            file([] { return withThumbnailLength(cameraPhotoWith(goodThumbnail()), goodThumbnail(), 0x7FFFFFFF); }),
+            Qt::cyan},
 
         // Empty, or not what the name says.
         {"ZeroBytesJpeg", Outcome::Empty, file([] { return QByteArray(); })},
