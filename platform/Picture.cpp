@@ -45,14 +45,23 @@ void restrictReader(QImageReader& reader, PictureFormat format)
 
 // Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
 // and stretches it to exactly that; null when it does not decode whole.
-QImage decodeAt(DescriptorReader& device, PictureFormat format, QSize pixels)
+QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels)
 {
     QImageReader reader(&device);
-    restrictReader(reader, format);
+    restrictReader(reader, header.format);
     reader.setScaledSize(pixels);
-    QImage image = reader.read();
+    QImage image;
+    if (header.format == PictureFormat::Bmp && header.indexed) {
+        // Qt's BMP reader decodes palette pictures into the image it is given when that has their
+        // size and format, and leaves the pixels that run-length data skips or never reaches as
+        // they are: given none, they would hold whatever the memory held before.
+        image = QImage(header.size, QImage::Format_Indexed8);
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
     // A decoder that ran out of data fills the rest with grey and calls it a success.
-    if (image.isNull() || device.wantedMoreThanThere() || device.failed())
+    if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())
         return {};
     return image;
 }
@@ -201,7 +210,7 @@ QImage Picture::renderPicture(QSize pixels) const
 
     // The reader scales before it turns.
     const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    QImage image = decodeAt(device, data.header.format, turns ? pixels.transposed() : pixels);
+    QImage image = decodeAt(device, data.header, turns ? pixels.transposed() : pixels);
     if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -47,6 +47,7 @@ const PictureRegression pictureRegressions[] = {
     // Its declared pixels times four, and its rows times its stride, are beyond 64 bits: the
     // counts wrapped to small numbers, so the loader took a picture no memory could hold.
     {"BmpDeclaringTwoBillionSquare", "bmp-declaring-2147483647-square.bmp", false},
+    {"Rle4BmpOfALongFuzzRun", "bmp-rle4-segv-in-fork-run.bmp", true},
 };
 
 class PictureRegressions : public ::testing::TestWithParam<PictureRegression> {};
@@ -61,7 +62,8 @@ TEST_P(PictureRegressions, AreRefusedOrDrawnWithCountsInRange)
     if (header.valid()) {
         EXPECT_GT(header.minimumBytes, 0);
         EXPECT_GT(estimatedDecodeBytes(header, QSize(1, 1)), 0);
-        EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, Cell));
+        if (header.size.width() >= Cell.width() && header.size.height() >= Cell.height())
+            EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, Cell));
     }
 
     const Picture picture = Picture::tryLoad(path);

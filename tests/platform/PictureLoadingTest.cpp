@@ -354,6 +354,28 @@ TEST_F(PictureLoadingTest, EstimateChargesWhatEachDecoderReallyBuffers)
 
 // ---- loading hostile files -------------------------------------------------------------
 
+// Run-length data that ends the bitmap at once leaves every pixel unwritten: they must show the
+// palette's first colour (black here), never what the memory they were given held before (here
+// freed blocks full of index 0xAB, a grey, of the very size the picture takes).
+TEST_F(PictureLoadingTest, PixelsThatRunLengthDataNeverReachesAreTheFirstColourNotOldMemory)
+{
+    const QSize size(64, 64);
+    const Picture picture = Picture::load(write(
+        "rle.bmp", test::hostile::bmp({.width = size.width(), .height = size.height(), .bitsPerPixel = 8,
+                                       .compression = 1, .pixels = QByteArray("\0\1", 2)})));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int i = 0; i < 16; ++i)
+            QImage(size, QImage::Format_Indexed8).fill(0xAB);
+        const QImage image = picture.render(size).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), size);
+        int notBlack = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                notBlack += (image.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+        EXPECT_EQ(notBlack, 0) << "attempt " << attempt;
+    }
+}
+
 TEST_F(PictureLoadingTest, HostileFilesAreRefusedOrRenderEmpty)
 {
     const QImage photo = test::PictureFolder::noisyImage(QSize(96, 64));
