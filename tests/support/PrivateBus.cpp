@@ -55,7 +55,15 @@ PrivateBus::PrivateBus()
         return;
     }
     file.close();
-    if (!start(QFile::encodeName(daemon), {"--config-file=" + QFile::encodeName(config), "--nofork", "--print-address=1"}))
+    QList<QByteArray> command = {QFile::encodeName(daemon), "--config-file=" + QFile::encodeName(config), "--nofork",
+                                 "--print-address=1"};
+    // Through setpriv (util-linux), the kernel kills the daemon when the thread that started it
+    // ends, so also when the test dies without running its destructors, as it does when a
+    // sanitizer stops it. (The buses are made on the test's main thread.)
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (!setpriv.isEmpty())
+        command = QList<QByteArray>{QFile::encodeName(setpriv), "--pdeathsig", "KILL"} + command;
+    if (!start(command))
         return;
     QByteArray printed;
     const QDeadlineTimer deadline(10000);
@@ -81,7 +89,7 @@ PrivateBus::PrivateBus()
     m_address = QString::fromUtf8(printed.left(printed.indexOf('\n')).trimmed());
 }
 
-bool PrivateBus::start(const QByteArray& program, const QList<QByteArray>& arguments)
+bool PrivateBus::start(const QList<QByteArray>& command)
 {
     int output[2];
     if (::pipe2(output, O_CLOEXEC) != 0) {
@@ -95,12 +103,11 @@ bool PrivateBus::start(const QByteArray& program, const QList<QByteArray>& argum
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.constData()));
-    for (const QByteArray& argument : arguments)
+    for (const QByteArray& argument : command)
         argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);
     // The C library reports a failed exec as the error of the call itself.
-    const int spawned = ::posix_spawn(&m_daemon, program.constData(), &actions, nullptr, argv.data(), environ);
+    const int spawned = ::posix_spawn(&m_daemon, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     if (spawned != 0) {

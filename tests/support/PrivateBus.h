@@ -23,7 +23,8 @@ namespace vk::test {
 // runtime's sight, and the child runs nothing but the library's own code up to the exec.
 // The daemon's output goes to a pipe of ours (the address) and to a file in its folder (its
 // messages), never to the test's own output: were the test to die with the daemon still
-// running, a daemon holding the test's output open would keep ctest waiting for its end.
+// running, a daemon holding the test's output open would keep ctest waiting for its end (and the
+// daemon is made to die with the test where setpriv is at hand, see the constructor).
 class PrivateBus {
 public:
     PrivateBus();
@@ -36,8 +37,9 @@ public:
     const QString& error() const { return m_error; }
 
 private:
-    // Starts the daemon with its output on m_output; false, with m_error set, when it did not.
-    bool start(const QByteArray& program, const QList<QByteArray>& arguments);
+    // Starts the daemon (the program and arguments of `command`) with its output on m_output;
+    // false, with m_error set, when it did not.
+    bool start(const QList<QByteArray>& command);
     // What the daemon wrote to its error output so far.
     QString daemonMessages() const;
 
