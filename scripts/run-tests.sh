@@ -14,7 +14,6 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
-skip=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DVUEKIT07_SANITIZE=ON -DBUILD_TESTING=ON)
@@ -29,15 +28,12 @@ elif [ "${1:-}" = "--thread" ]; then
   build=build-tsan
   export CC=clang CXX=clang++
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_TSAN=ON -DVUEKIT07_CLANG_TIDY=ON -DBUILD_TESTING=ON)
-  # tests/tsan.supp holds what Qt and the sound libraries do among their own threads out of the
-  # checker's sight; a report in our code stops the test.
+  # tests/tsan.supp holds what Qt, D-Bus, GLib and the sound libraries do among their own
+  # threads out of the checker's sight; a report in our code stops the test.
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
-  # The cases that run a private D-Bus session hang in this build (they pass in the others); the
-  # cause is not found yet, so they are left out here by name until it is.
-  skip=(-E '^platform\.ShellOverPrivateBus\.')
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 [ -z "${VUEKIT07_BUILD_ONLY:-}" ] || exit 0
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "${skip[@]}"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
