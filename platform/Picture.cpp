@@ -12,6 +12,7 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,18 @@ void restrictReader(QImageReader& reader, PictureFormat format)
     reader.setAutoTransform(true);
 }
 
+// An 8-bit palette image of index 0 throughout, from calloc: a large one comes straight from
+// the system's zeroed pages, so the pixels a decode never writes cost no memory either.
+QImage clearedIndexedImage(QSize size)
+{
+    const qsizetype bytesPerLine = (qsizetype(size.width()) + 3) & ~qsizetype(3);
+    void* pixels = std::calloc(size_t(size.height()), size_t(bytesPerLine));
+    if (!pixels)
+        return {};
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_Indexed8,
+                  std::free, pixels);
+}
+
 // Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
 // and stretches it to exactly that; null when it does not decode whole.
 QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels)
@@ -55,10 +68,9 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
         // Qt's BMP reader decodes palette pictures into the image it is given when that has their
         // size and format, and leaves the pixels that run-length data skips or never reaches as
         // they are: given none, they would hold whatever the memory held before.
-        image = QImage(header.size, QImage::Format_Indexed8);
+        image = clearedIndexedImage(header.size);
         if (image.isNull())
             return {};
-        image.fill(0);
     }
     // A decoder that ran out of data fills the rest with grey and calls it a success.
     if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())

@@ -29,8 +29,9 @@ elif [ "${1:-}" = "--thread" ]; then
   export CC=clang CXX=clang++
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_TSAN=ON -DVUEKIT07_CLANG_TIDY=ON -DBUILD_TESTING=ON)
   # tests/tsan.supp holds what Qt, D-Bus, GLib and the sound libraries do among their own
-  # threads out of the checker's sight; a report in our code stops the test.
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
+  # threads out of the checker's sight; a report in our code stops the test. Allocations larger than
+  # the machine can give fail as they do without the checker (see --sanitize).
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/tests/tsan.supp"
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
