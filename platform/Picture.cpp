@@ -12,8 +12,9 @@
 #include <QImageReader>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -44,16 +45,43 @@ void restrictReader(QImageReader& reader, PictureFormat format)
     reader.setAutoTransform(true);
 }
 
-// An 8-bit palette image of index 0 throughout, from calloc: a large one comes straight from
-// the system's zeroed pages, so the pixels a decode never writes cost no memory either.
+// The pixels of a cleared palette image of `bytes`, and how they go back.
+struct ClearedPixels {
+    qsizetype bytes;
+    void* data;
+};
+
+void releaseClearedPixels(void* info)
+{
+    auto* pixels = static_cast<ClearedPixels*>(info);
+    ::munmap(pixels->data, size_t(pixels->bytes));
+    delete pixels;
+}
+
+// An 8-bit palette image of index 0 throughout. A large one is mapped straight from the system's
+// zeroed pages, which nothing touches until a decode writes them, so the pixels a decode never
+// writes cost no memory (as in the image Qt would have allocated itself).
 QImage clearedIndexedImage(QSize size)
 {
+    constexpr qsizetype MappedFrom = qsizetype(1) << 20;
     const qsizetype bytesPerLine = (qsizetype(size.width()) + 3) & ~qsizetype(3);
-    void* pixels = std::calloc(size_t(size.height()), size_t(bytesPerLine));
-    if (!pixels)
+    const qsizetype bytes = bytesPerLine * size.height();
+    if (bytes < MappedFrom) {
+        QImage image(size, QImage::Format_Indexed8);
+        if (!image.isNull())
+            image.fill(0);
+        return image;
+    }
+    void* data = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
         return {};
-    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_Indexed8,
-                  std::free, pixels);
+    auto* pixels = new (std::nothrow) ClearedPixels{bytes, data};
+    if (!pixels) {
+        ::munmap(data, size_t(bytes));
+        return {};
+    }
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, QImage::Format_Indexed8,
+                  releaseClearedPixels, pixels);
 }
 
 // Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
@@ -62,19 +90,31 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
 {
     QImageReader reader(&device);
     restrictReader(reader, header.format);
-    reader.setScaledSize(pixels);
+    const bool palette = header.format == PictureFormat::Bmp && header.indexed;
     QImage image;
-    if (header.format == PictureFormat::Bmp && header.indexed) {
+    if (palette) {
         // Qt's BMP reader decodes palette pictures into the image it is given when that has their
         // size and format, and leaves the pixels that run-length data skips or never reaches as
         // they are: given none, they would hold whatever the memory held before.
         image = clearedIndexedImage(header.size);
         if (image.isNull())
             return {};
+    } else {
+        reader.setScaledSize(pixels);
     }
     // A decoder that ran out of data fills the rest with grey and calls it a success.
     if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())
         return {};
+    if (palette && image.format() == QImage::Format_Indexed8) {
+        // Pixels may name colours past the end of the file's palette, and Qt's conversions look
+        // them up without a bound: every index gets a colour (black) before the picture is scaled.
+        QList<QRgb> colours = image.colorTable();
+        if (colours.size() < 256) {
+            colours.resize(256, qRgb(0, 0, 0));
+            image.setColorTable(colours);
+        }
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 

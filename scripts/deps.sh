@@ -22,7 +22,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
-TEST_PACKAGES=(googletest libgtest-dev dbus)
+TEST_PACKAGES=(googletest libgtest-dev dbus valgrind)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).

@@ -34,6 +34,7 @@ struct RatioCase {
     qreal ratio;
     int factor;
 };
+void PrintTo(const RatioCase& c, std::ostream* out) { *out << c.name; }
 
 class CrispBitmap : public ::testing::TestWithParam<RatioCase> {};
 

@@ -47,7 +47,10 @@ const PictureRegression pictureRegressions[] = {
     // Its declared pixels times four, and its rows times its stride, are beyond 64 bits: the
     // counts wrapped to small numbers, so the loader took a picture no memory could hold.
     {"BmpDeclaringTwoBillionSquare", "bmp-declaring-2147483647-square.bmp", false},
+    // Qt's conversions looked up palette indices the file's palette does not have, and pixels
+    // that run-length data never wrote, past the end of its colour table.
     {"Rle4BmpOfALongFuzzRun", "bmp-rle4-segv-in-fork-run.bmp", true},
+    {"BmpWithIndicesPastItsPalette", "bmp-indices-past-its-palette.bmp", true},
 };
 
 class PictureRegressions : public ::testing::TestWithParam<PictureRegression> {};
@@ -62,8 +65,9 @@ TEST_P(PictureRegressions, AreRefusedOrDrawnWithCountsInRange)
     if (header.valid()) {
         EXPECT_GT(header.minimumBytes, 0);
         EXPECT_GT(estimatedDecodeBytes(header, QSize(1, 1)), 0);
-        if (header.size.width() >= Cell.width() && header.size.height() >= Cell.height())
+        if (header.size.width() >= Cell.width() && header.size.height() >= Cell.height()) {
             EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, Cell));
+        }
     }
 
     const Picture picture = Picture::tryLoad(path);
