@@ -105,12 +105,14 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
     // A decoder that ran out of data fills the rest with grey and calls it a success.
     if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())
         return {};
-    if (palette && image.format() == QImage::Format_Indexed8) {
+    if (palette) {
         // Pixels may name colours past the end of the file's palette, and Qt's conversions look
         // them up without a bound: every index gets a colour (black) before the picture is scaled.
-        QList<QRgb> colours = image.colorTable();
-        if (colours.size() < 256) {
-            colours.resize(256, qRgb(0, 0, 0));
+        // (One-bit pictures come as Qt's two-colour format, the rest as 8-bit indices.)
+        const qsizetype indices = qsizetype(1) << qMin(image.depth(), 8);
+        if (image.depth() <= 8 && image.colorCount() < indices) {
+            QList<QRgb> colours = image.colorTable();
+            colours.resize(indices, qRgb(0, 0, 0));
             image.setColorTable(colours);
         }
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
