@@ -7,8 +7,8 @@
 // that part runs in a child process, since Qt takes the scale factor only at its start.
 // Prints figures; asserts nothing.
 #include "bench/BenchSupport.h"
+#include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
-#include "catalogue/PageNavigator.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlServices.h"
@@ -65,10 +65,7 @@ struct PageFigures {
 // ShowPage of page 1, cold each time: nothing kept in memory or in a store between runs.
 PageFigures measurePage(const QString& folder, bool embeddedThumbnails)
 {
-    vk::Services services;
-    services.thumbnails.memoryCacheBytes = 0;
-    services.thumbnails.sharedStore = false;
-    services.thumbnails.lookAhead = false;
+    vk::Services services = vk::bench::coldPageServices();
     services.thumbnails.embeddedThumbnails = embeddedThumbnails;
     ctlThumbViewA control(services);
     control.InitProperties();
@@ -80,18 +77,9 @@ PageFigures measurePage(const QString& folder, bool embeddedThumbnails)
 
     PageFigures figures;
     quint64 before = 0;
-    figures.timing = vk::bench::bestOf(Warmups, Runs, [&] {
-        QCoreApplication::processEvents();
-        before = pool.embeddedThumbnailCount();
-        qint32 page = 1;
-        QElapsedTimer timer;
-        timer.start();
-        context.navigator().ShowPage(page);
-        return vk::bench::elapsedMs(timer);
-    });
+    figures.timing = vk::bench::timeFirstPage(context, Warmups, Runs, [&] { before = pool.embeddedThumbnailCount(); });
     figures.fromThumbnails = pool.embeddedThumbnailCount() - before;
-    for (int k = 1; k <= PageSize; ++k)
-        figures.painted += vk::bench::showsPicture(context.parts.picThumbNail[size_t(k)]->surface()) ? 1 : 0;
+    figures.painted = vk::bench::paintedCells(context.parts);
     figures.cellPixels = context.parts.picThumbNail[1]->surfacePixels();
     return figures;
 }

@@ -3,8 +3,8 @@
 // decode with smooth scaling, against vipsthumbnail run with the control's parallelism, and,
 // for JPEG, against djpeg's 1/8 decode as the practical floor. Prints figures; asserts nothing.
 #include "bench/BenchSupport.h"
+#include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
-#include "catalogue/PageNavigator.h"
 #include "control/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlServices.h"
@@ -62,17 +62,6 @@ int bmpBitCount(const QString& path)
     if (header.size() < 30 || !header.startsWith("BM"))
         return -1;
     return quint8(header[28]) | (quint8(header[29]) << 8);
-}
-
-// The cells that show a picture.
-int paintedCells(vk::ConstituentParts& parts)
-{
-    int painted = 0;
-    for (int k = 1; k <= PageSize; ++k) {
-        const vk::PictureBox* cell = parts.picThumbNail[size_t(k)];
-        painted += cell && vk::bench::showsPicture(cell->surface()) ? 1 : 0;
-    }
-    return painted;
 }
 
 QList<QStringList> argumentsPerFile(const QStringList& before, const QStringList& files, const QStringList& after = {})
@@ -142,12 +131,8 @@ int main(int argc, char** argv)
     // control's is its thread count.
     qputenv("VIPS_CONCURRENCY", "1");
 
-    // Every run paints from the files: nothing is kept in memory or in a store between runs.
-    vk::Services services;
-    services.thumbnails.memoryCacheBytes = 0;
-    services.thumbnails.sharedStore = false;
-    services.thumbnails.lookAhead = false;
-    ctlThumbViewA c(services);
+    // Every run paints from the files.
+    ctlThumbViewA c(vk::bench::coldPageServices());
     c.InitProperties();
     c.show();
     vk::ControlBehaviours& context = c.behaviours();
@@ -157,17 +142,8 @@ int main(int argc, char** argv)
         c.setPath(folders[f]);
         const qint32 catalogued = c.Count().value<qint32>();
 
-        // Each call starts from an idle control: the screen update the last call left
-        // pending is not charged to the next one.
-        const vk::bench::Timing control = vk::bench::bestOf(Warmups, Runs, [&] {
-            QCoreApplication::processEvents();
-            qint32 page = 1;
-            QElapsedTimer timer;
-            timer.start();
-            context.navigator().ShowPage(page);
-            return vk::bench::elapsedMs(timer);
-        });
-        const int painted = paintedCells(context.parts);
+        const vk::bench::Timing control = vk::bench::timeFirstPage(context, Warmups, Runs);
+        const int painted = vk::bench::paintedCells(context.parts);
 
         // The decodes alone, at the cells' own sizes, to show what ShowPage adds to them.
         QList<vk::PictureDecodePool::Request> requests;

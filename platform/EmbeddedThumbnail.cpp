@@ -4,6 +4,7 @@
 #include "platform/DescriptorReader.h"
 #include "platform/ExifBlock.h"
 
+#include <QBuffer>
 #include <QTransform>
 
 namespace vk {
@@ -40,17 +41,18 @@ EmbeddedThumbnail findEmbeddedThumbnail(int fd, const PictureHeader& header,
     if (!facts.pixelSize.isEmpty() && facts.pixelSize != header.size)
         return {};
 
-    EmbeddedThumbnail thumbnail{header.exifOffset + facts.thumbnailOffset, facts.thumbnailLength, {}};
-    DescriptorReader content(fd, thumbnail.offset, thumbnail.length);
+    // The thumbnail's bytes are in the block already read.
+    QByteArray bytes = QByteArray::fromRawData(exif.constData() + facts.thumbnailOffset, facts.thumbnailLength);
+    QBuffer content(&bytes);
+    content.open(QIODevice::ReadOnly);
     const PictureHeader own = readPictureHeader(content);
-    if (own.format != PictureFormat::Jpeg || !own.valid() || own.minimumBytes > thumbnail.length || content.failed())
+    if (own.format != PictureFormat::Jpeg || !own.valid() || own.minimumBytes > facts.thumbnailLength)
         return {};
     const QSize size = own.size;
     if (size.width() > LargestSide || size.height() > LargestSide || size.width() > header.size.width()
         || size.height() > header.size.height() || !sameShape(size, header.size))
         return {};
-    thumbnail.size = size;
-    return thumbnail;
+    return {header.exifOffset + facts.thumbnailOffset, facts.thumbnailLength, size};
 }
 
 bool thumbnailCovers(QSize shown, QSize pixels)

@@ -133,6 +133,13 @@ struct Picture::Data {
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
+
+    // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
+    // (The decoders scale before they turn.)
+    QSize swappedByTurn(QSize size) const
+    {
+        return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    }
 };
 
 Picture Picture::load(const QString& path) { return open(AT_FDCWD, NativePath::encode(path)); }
@@ -212,9 +219,7 @@ QSize Picture::size() const
 {
     if (!m_data)
         return {};
-    const QSize declared = m_data->header.size;
-    return m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90) ? declared.transposed()
-                                                                                       : declared;
+    return m_data->swappedByTurn(m_data->header.size);
 }
 
 FileIdentity Picture::identity() const
@@ -236,9 +241,7 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
 {
     if (!m_data)
         return 0;
-    // The decoder scales before it turns, so a quarter turn decodes at the swapped size.
-    const bool turns = m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    return vk::estimatedDecodeBytes(m_data->header, turns ? pixels.transposed() : pixels);
+    return vk::estimatedDecodeBytes(m_data->header, m_data->swappedByTurn(pixels));
 }
 
 QImage Picture::render(QSize pixels) const
@@ -262,9 +265,7 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
-    // The reader scales before it turns.
-    const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    QImage image = decodeAt(device, data.header, turns ? pixels.transposed() : pixels);
+    QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels));
     if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
@@ -274,8 +275,7 @@ QSize Picture::embeddedThumbnailSize() const
 {
     if (!m_data || !m_data->thumbnail.exists())
         return {};
-    const QSize stored = m_data->thumbnail.size;
-    return m_data->transformation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+    return m_data->swappedByTurn(m_data->thumbnail.size);
 }
 
 bool Picture::embeddedThumbnailCovers(QSize pixels) const
@@ -294,8 +294,7 @@ QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
         return {};
     // Decoded as stored, at the size that turns into `pixels`, and refused at the first sign of
     // damage: then the picture itself is decoded instead.
-    const bool turns = data.transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize stored = turns ? pixels.transposed() : pixels;
+    const QSize stored = data.swappedByTurn(pixels);
     QImage image = decodeJpegStrictly(bytes, data.thumbnail.size, stored);
     if (image.isNull())
         return {};
