@@ -5,13 +5,13 @@
 
 #include "bench/BenchSupport.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

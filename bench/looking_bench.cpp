@@ -6,11 +6,11 @@
 //    magnifier's size.
 #include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QApplication>
 #include <QImageReader>

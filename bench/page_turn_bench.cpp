@@ -15,13 +15,13 @@
 #include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureDecodePool.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,10 +20,10 @@
 #include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "lists/Basket.h"
 #include "platform/ListItems.h"
@@ -33,7 +33,7 @@
 #include "platform/Services.h"
 #include "resources/generator/GifWriter.h"
 #include "thumbs/ThumbDrag.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueListItem.h"
 
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "platform/ListItems.h"
 
 namespace vk {

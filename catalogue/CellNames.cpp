@@ -2,9 +2,9 @@
 #include "catalogue/CellNames.h"
 
 #include "catalogue/CatalogueListItem.h"
-#include "control/ConstituentParts.h"
-#include "control/ControlState.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlState.h"
+#include "core/ThumbGrid.h"
 
 namespace vk {
 

@@ -2,14 +2,14 @@
 #include "catalogue/FolderScanner.h"
 
 #include "catalogue/CatalogueListItem.h"
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
-#include "control/HostEvents.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
+#include "core/HostEvents.h"
+#include "core/SharedOperations.h"
 #include "platform/AutomationError.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 namespace vk {
 

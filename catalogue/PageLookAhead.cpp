@@ -2,8 +2,8 @@
 #include "catalogue/PageLookAhead.h"
 
 #include "catalogue/PageRequests.h"
-#include "control/ControlState.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ControlState.h"
+#include "core/ThumbGrid.h"
 
 namespace vk {
 

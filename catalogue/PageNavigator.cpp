@@ -3,16 +3,16 @@
 
 #include "common/basCommonA.h"
 #include "common/basTextBoxA.h"
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
-#include "control/HostEvents.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
+#include "core/HostEvents.h"
+#include "core/SharedOperations.h"
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
 #include "platform/KeyCodes.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 #include "thumbs/basResSoundA.h"
 
 #include <QTimer>

@@ -3,11 +3,11 @@
 
 #include "catalogue/CellNames.h"
 #include "catalogue/PageRequests.h"
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlState.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
 #include "platform/PictureDecodePool.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 namespace vk {
 

@@ -2,8 +2,8 @@
 #include "catalogue/PageRequests.h"
 
 #include "catalogue/CatalogueListItem.h"
-#include "control/ConstituentParts.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ConstituentParts.h"
+#include "core/ThumbGrid.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "control/SharedOperations.h"
+#include "core/SharedOperations.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "control/ControlEvents.h"
 
-#include "control/ControlLifetime.h"
+#include "core/ControlLifetime.h"
 #include "control/ctlThumbViewA.h"
 
 namespace vk {

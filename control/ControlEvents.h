@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "control/HostEvents.h"
+#include "core/HostEvents.h"
 
 class ctlThumbViewA;
 

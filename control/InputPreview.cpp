@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "control/InputPreview.h"
 
-#include "control/ControlLifetime.h"
-#include "control/HostEvents.h"
-#include "control/SharedOperations.h"
+#include "core/ControlLifetime.h"
+#include "core/HostEvents.h"
+#include "core/SharedOperations.h"
 #include "platform/InputTranslation.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 #include "control/PropertyPersistence.h"
 
 #include "common/basErrorHandlerA.h"
-#include "control/ControlState.h"
-#include "control/PartGeometry.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ControlState.h"
+#include "core/PartGeometry.h"
+#include "core/ThumbGrid.h"
 #include "platform/Automation.h"
 #include "platform/AutomationError.h"
 #include "platform/PropertyBag.h"

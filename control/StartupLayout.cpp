@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "control/StartupLayout.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlState.h"
-#include "control/PartGeometry.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlState.h"
+#include "core/PartGeometry.h"
+#include "core/SharedOperations.h"
 #include "lists/Basket.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QPixmap>
 

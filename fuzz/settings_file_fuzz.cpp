@@ -3,7 +3,7 @@
 // of it is read when the control starts, then written back to a store held in memory.
 #include "FuzzEnvironment.h"
 
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/PropertyPersistence.h"
 #include "platform/PropertyBag.h"
 #include "platform/Services.h"

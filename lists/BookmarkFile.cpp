@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "lists/BookmarkFile.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/SharedOperations.h"
 #include "lists/basListViewA.h"
 
 namespace vk {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "lists/TabPages.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlState.h"
-#include "control/PartGeometry.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
+#include "core/PartGeometry.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "menus/BalloonToolTip.h"
 
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "platform/ObjectRegistry.h"
 
 #include <QVariant>

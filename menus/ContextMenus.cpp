@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "menus/ContextMenus.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
+#include "core/SharedOperations.h"
 #include "menus/basFilePropertiesDlgA.h"
 #include "menus/basShellA.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "thumbs/Magnifier.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
 #include "platform/KeyCodes.h"
 #include "platform/Picture.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "thumbs/Preview.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlState.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
+#include "core/SharedOperations.h"
 #include "platform/AutomationError.h"
 #include "platform/ObjectRegistry.h"
 #include "platform/Services.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "thumbs/Sounds.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlState.h"
-#include "control/HostEvents.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
+#include "core/HostEvents.h"
 #include "thumbs/basResSoundA.h"
 
 namespace vk {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "thumbs/ThumbCells.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
-#include "control/HostEvents.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
+#include "core/HostEvents.h"
+#include "core/SharedOperations.h"
 #include "platform/Automation.h"
 #include "platform/InputTranslation.h"
 #include "platform/KeyCodes.h"
@@ -14,7 +14,7 @@
 #include "thumbs/ThumbDrag.h"
 #include "catalogue/CatalogueListItem.h"
 #include "catalogue/CellNames.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 #include "thumbs/basResSoundA.h"
 
 #include <QApplication>

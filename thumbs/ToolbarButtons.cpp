@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "thumbs/ToolbarButtons.h"
 
-#include "control/ConstituentParts.h"
-#include "control/ControlLifetime.h"
-#include "control/SharedOperations.h"
+#include "core/ConstituentParts.h"
+#include "core/ControlLifetime.h"
+#include "core/SharedOperations.h"
 
 namespace vk {
 

@@ -3,11 +3,11 @@
 // finds pictures gone) goes quietly, and what the user asked for (a rescan of a folder that is
 // gone) says so. Nothing hangs on what takes a picture's place.
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ControlEvents.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/PictureDecodePool.h"
@@ -16,7 +16,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PictureFolder.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueListItem.h"
 #include "catalogue/FolderScanner.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/FileSystemObject.h"

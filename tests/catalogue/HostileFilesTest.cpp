@@ -4,10 +4,10 @@
 // show, nobody is bothered with a message, and no entry hangs the control or takes memory
 // beyond what a single picture is allowed.
 #include "components/viewer/ViewerWindow.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/NativePath.h"
 #include "platform/PictureDecodePool.h"
@@ -16,7 +16,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HostileFiles.h"
 #include "tests/support/PictureFolder.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/ColourValue.h"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/ColourValue.h"
 #include "tests/support/FakeServices.h"
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/PictureFolder.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,18 +2,18 @@
 // Turning pages: what was made before is found again, what changed is made anew, the pages
 // around the shown one are made while the user dwells, and superseded pages cost nothing.
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
-#include "control/SharedOperations.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
+#include "core/SharedOperations.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureDecodePool.h"
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The control as a Qt host meets it: member-pointer connections, calls by name through the
 // meta-object, properties through QObject::property/setProperty, and life inside layouts.
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/DispatchTable.h"
-#include "control/PartGeometry.h"
+#include "core/PartGeometry.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/AutomationError.h"
 #include "platform/ListItems.h"
@@ -14,7 +14,7 @@
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

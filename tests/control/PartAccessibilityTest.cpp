@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PropertyBag.h"

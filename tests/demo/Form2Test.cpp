@@ -3,7 +3,7 @@
 
 #include "components/tooltip/BalloonTip.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "demo/FolderList.h"
 #include "platform/Automation.h"

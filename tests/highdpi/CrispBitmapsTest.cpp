@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The library's small bitmaps keep their logical size on a dense screen and are enlarged by
 // whole device pixels, never smoothed.
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/CrispBitmap.h"

@@ -3,10 +3,10 @@
 // dense screen shows them sharp: a checkerboard exactly as large as a box's device pixels must
 // come out pixel for pixel, in the box's drawing and on screen.
 #include "components/viewer/ViewerWindow.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlServices.h"
-#include "control/ControlState.h"
+#include "core/ControlServices.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "demo/Form1.h"
 #include "demo/Form2.h"

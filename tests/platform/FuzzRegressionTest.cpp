@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Inputs with which fuzzing found faults, kept under tests/data/fuzz-regressions/ and given to
 // the same readers again: each must be refused or drawn, never misjudged.
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/PropertyPersistence.h"
 #include "platform/AutomationError.h"
 #include "platform/Picture.h"

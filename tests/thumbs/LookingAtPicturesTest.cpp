@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/PageNavigator.h"
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
-#include "control/ControlState.h"
+#include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/ColourValue.h"
 #include "platform/InputTranslation.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "thumbs/ThumbGrid.h"
+#include "core/ThumbGrid.h"
 #include "platform/GraphicalButton.h"
 #include "platform/ImageList.h"
 #include "platform/ListView.h"

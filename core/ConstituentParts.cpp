@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "control/ConstituentParts.h"
+#include "core/ConstituentParts.h"
 
-#include "control/PartGeometry.h"
+#include "core/PartGeometry.h"
 #include "platform/Visibility.h"
 #include "platform/ColourValue.h"
 #include "platform/Twips.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "control/ControlLifetime.h"
+#include "core/ControlLifetime.h"
 
 #include "platform/Services.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "control/ControlServices.h"
+#include "core/ControlServices.h"
 
-#include "control/ControlLifetime.h"
+#include "core/ControlLifetime.h"
 #include "platform/QtFileDialog.h"
 #include "platform/QtServices.h"
 #include "platform/SharedThumbnailStore.h"
