@@ -736,4 +736,25 @@ TEST(ThumbnailCache, KeepsTheMostRecentlyUsedWithinItsCapacityUnderFileVersionAn
     EXPECT_EQ(cache.bytesUsed(), 0);
 }
 
+// Hosts compile this header as C++17, so its comparisons are written out: each part counts.
+TEST(FileIdentity, EqualOnlyWhenEveryPartIs)
+{
+    const FileIdentity a{1, 10, 100, 1000, 1000};
+    EXPECT_TRUE(a == FileIdentity(a));
+    EXPECT_FALSE(a != FileIdentity(a));
+    const std::function<void(FileIdentity&)> changes[] = {
+        [](FileIdentity& id) { id.device += 1; },
+        [](FileIdentity& id) { id.inode += 1; },
+        [](FileIdentity& id) { id.size += 1; },
+        [](FileIdentity& id) { id.modifiedNs += 1; },
+        [](FileIdentity& id) { id.changedNs += 1; },
+    };
+    for (const auto& change : changes) {
+        FileIdentity b = a;
+        change(b);
+        EXPECT_FALSE(a == b) << "part " << (&change - changes);
+        EXPECT_TRUE(a != b) << "part " << (&change - changes);
+    }
+}
+
 } // namespace
