@@ -240,7 +240,7 @@ TEST_F(Form2Test, LoadedBeforeShownTheThumbnailMenuHoldsTheHostsItemsWhenTheSett
         vk::ConstituentParts& parts = shown.behaviours().parts;
         // The scan ran before the control was first shown: its cells start empty until a page
         // is selected.
-        ASSERT_TRUE(parts.picThumbNail[2]->Tag().isEmpty());
+        EXPECT_TRUE(parts.picThumbNail[2]->Tag().isEmpty());
         shown.GoToThumbNail(1, 2);
         QTest::mouseClick(parts.picThumbNail[2], Qt::RightButton, {}, QPoint(10, 10));
         EXPECT_EQ(fakes.popupMenu.shown, c.popups);
