@@ -78,6 +78,25 @@ int gatherEqualRun(QString* d, int pivot, int hi)
     return end;
 }
 
+// Sorts d[first..last]. The smaller side is sorted by a recursive call and the larger one by the
+// next round of the loop, so the recursion is never deeper than log2 of the range's length.
+void sortRange(QString* d, int first, int last, QRandomGenerator& random)
+{
+    while (first < last) {
+        const int pivot = movingHolePartition(d, first, last, random);
+        const int rightStart = gatherEqualRun(d, pivot, last);
+        const int leftLength = pivot - first;
+        const int rightLength = last - rightStart + 1;
+        if (leftLength < rightLength) {
+            sortRange(d, first, pivot - 1, random);
+            first = rightStart;
+        } else {
+            sortRange(d, rightStart, last, random);
+            last = pivot - 1;
+        }
+    }
+}
+
 } // namespace
 
 void quickSort(StringArray& a, int lo, int hi)
@@ -88,23 +107,6 @@ void quickSort(StringArray& a, int lo, int hi)
         return;
     // A fixed seed: the same list is sorted by the same steps every run.
     thread_local QRandomGenerator random(0x7415u);
-    // The partition works on the strings' storage, where position p is at offset p - LBound.
-    QString* d = &a[StringArray::LBound];
-    int first = lo - StringArray::LBound;
-    int last = hi - StringArray::LBound;
-    // The smaller side is sorted by a recursive call and the larger one by the next round of
-    // this loop, so the recursion is never deeper than log2 of the range's length.
-    while (first < last) {
-        const int pivot = movingHolePartition(d, first, last, random);
-        const int rightStart = gatherEqualRun(d, pivot, last);
-        const int leftLength = pivot - first;
-        const int rightLength = last - rightStart + 1;
-        if (leftLength < rightLength) {
-            quickSort(a, first + StringArray::LBound, pivot - 1 + StringArray::LBound);
-            first = rightStart;
-        } else {
-            quickSort(a, rightStart + StringArray::LBound, last + StringArray::LBound);
-            last = pivot - 1;
-        }
-    }
+    // In the strings' storage position p is at offset p - LBound.
+    sortRange(&a[StringArray::LBound], lo - StringArray::LBound, hi - StringArray::LBound, random);
 }
