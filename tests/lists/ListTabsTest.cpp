@@ -7,6 +7,7 @@
 #include "platform/PropertyBag.h"
 #include "platform/Twips.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QAbstractButton>
@@ -171,9 +172,8 @@ protected:
     // the control's own way, as the basket icon and GoToThumbNail do.
     void choose(int tab)
     {
-        QTabBar* bar = parts().tabContainer->tabBar();
-        if (bar->isVisible())
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        if (parts().tabContainer->tabBar()->isVisible())
+            vk::test::clickTab(parts().tabContainer, tab);
         else
             parts().tabContainer->setTab(tab);
     }

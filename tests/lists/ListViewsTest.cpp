@@ -7,12 +7,11 @@
 #include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QFile>
-#include <QTabBar>
 #include <QTest>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace vk;
@@ -233,7 +232,7 @@ protected:
         control.behaviours().navigator().ShowPage(page);
         for (int tab : {TabPage::Files, TabPage::Basket, TabPage::Bookmarks}) {
             choose(tab);
-            clickRow(listOn(tab), 2);
+            vk::test::clickListRow(listOn(tab), 2);
         }
         QObject::connect(&control, &ctlThumbViewA::RemoveFromBasket, [this](FilePtr& f) {
             events << QStringLiteral("RemoveFromBasket:") + (f ? f->Name() : QStringLiteral("none"));
@@ -250,16 +249,7 @@ protected:
                : tab == TabPage::Basket ? parts().lvBasketListView
                                         : parts().lvBookMarksListview;
     }
-    void choose(int tab)
-    {
-        QTabBar* bar = parts().tabContainer->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    }
-    void clickRow(ListView* list, int row)
-    {
-        QTreeView* view = list->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 0)).center());
-    }
+    void choose(int tab) { vk::test::clickTab(parts().tabContainer, tab); }
     static QStringList keys(const ListItems& items)
     {
         QStringList k;
@@ -285,7 +275,7 @@ TEST_P(ListKeys, AKeyActsOnTheSelectedItemOfItsOwnListOnly)
     ListView* list = listOn(c.tab);
     choose(c.tab);
     ASSERT_EQ(parts().tabContainer->Tab(), c.tab);
-    clickRow(list, 3);
+    vk::test::clickListRow(list, 3);
     ASSERT_EQ(list->SelectedItem(), list->listItems().Item(3));
     ASSERT_EQ(framedCells(), (QList<int>{1, 2, 3}));
     events.clear();
