@@ -221,9 +221,9 @@ bool PictureBox::offerDrag(QDropEvent* event, DragState state, QRect& answer)
     return accept;
 }
 
-// Qt hears no more of a drag whose entering the box refused, so the entering decides only
-// whether the drag is one the box wants; the place is judged on every move, which Qt sends
-// at once after the entering too.
+// Qt sends no more of a drag to a box that refused its entering, so the entering decides only
+// whether the drag is one the box wants; the place is judged on every move, and Qt follows
+// the entering with a move at once.
 void PictureBox::dragEnterEvent(QDragEnterEvent* event)
 {
     QRect answer;
