@@ -44,8 +44,10 @@ TEST(BalloonOnPlainDesktop, WhatLiesBeneathShowsAroundTheShape)
     backdrop.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
 
-    for (const auto& [style, back] : {StyleRow{BalloonTip::BalloonStyle, QColor(250, 240, 10)},
-                                      StyleRow{BalloonTip::RectangleStyle, QColor(10, 220, 240)}}) {
+    for (const StyleRow& row : {StyleRow{BalloonTip::BalloonStyle, QColor(250, 240, 10)},
+                                StyleRow{BalloonTip::RectangleStyle, QColor(10, 220, 240)}}) {
+        const int style = row.style;
+        const QColor back = row.back;
         SCOPED_TRACE(style == BalloonTip::BalloonStyle ? "balloon" : "rectangle");
         std::unique_ptr<QObject> object(createObject(QString::fromLatin1(BalloonTip::ClassName)));
         auto* tip = qobject_cast<BalloonTip*>(object.get());
