@@ -212,24 +212,46 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-void PictureBox::offerDrag(QDropEvent* event, DragState state)
+bool PictureBox::offerDrag(QDropEvent* event, DragState state, QRect& answer)
 {
     const QPointF at = pointInTwips(event->position());
     bool accept = false;
-    emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept);
-    if (accept)
+    answer = QRect(at.toPoint(), QSize(TwipsPerPixel, TwipsPerPixel));
+    emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept, answer);
+    return accept;
+}
+
+// Qt sends no more of a drag to a box that refused its entering, so the entering decides only
+// whether the drag is one the box wants; the place is judged on every move, and Qt follows
+// the entering with a move at once.
+void PictureBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    QRect answer;
+    if (offerDrag(event, DragEnter, answer))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void PictureBox::dragEnterEvent(QDragEnterEvent* event) { offerDrag(event, DragEnter); }
-void PictureBox::dragMoveEvent(QDragMoveEvent* event) { offerDrag(event, DragMoving); }
+void PictureBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QRect answer;
+    const bool accept = offerDrag(event, DragMoving, answer);
+    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height());
+    // The cursor shows whether a drop here would be taken.
+    if (accept) {
+        event->acceptProposedAction();
+        event->accept(pixels);
+    } else {
+        event->ignore(pixels);
+    }
+}
 
 void PictureBox::dragLeaveEvent(QDragLeaveEvent*)
 {
     bool accept = false;
-    emit DragOver(nullptr, 0, 0, DragLeave, accept);
+    QRect answer;
+    emit DragOver(nullptr, 0, 0, DragLeave, accept, answer);
 }
 
 void PictureBox::dropEvent(QDropEvent* event)

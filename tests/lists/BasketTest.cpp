@@ -61,6 +61,11 @@ protected:
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
+        // Qt follows the entering with a move, and drops only what the last move took.
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
         return true;
