@@ -15,7 +15,7 @@ namespace vk {
 // and may change it or cancel it with 0. Nobody answering leaves it as typed.
 class CharacterOffer final : public QEvent {
 public:
-    CharacterOffer(const QKeyEvent& key, short keyAscii) : QEvent(offerType()), m_key(key), keyAscii(keyAscii) {}
+    CharacterOffer(const QKeyEvent& key, short keyAscii) : QEvent(offerType()), keyAscii(keyAscii), m_key(key) {}
 
     static Type offerType();
     // The key event whose character is offered.
@@ -29,11 +29,11 @@ public:
     // Offers the character of `key` from `part`; returns it as the answer left it.
     static short offer(QWidget& part, const QKeyEvent& key, short keyAscii);
 
+    // The character; the answer assigns to it.
+    short keyAscii;
+
 private:
     const QKeyEvent& m_key;
-
-public:
-    short keyAscii;
 };
 
 } // namespace vk
