@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureBox.h"
 
+#include "platform/CharacterOffer.h"
 #include "platform/InputTranslation.h"
+#include "platform/PartFocus.h"
 #include "platform/PartAccessibility.h"
 #include "platform/Picture.h"
 #include "platform/ColourValue.h"
@@ -35,6 +37,10 @@ PictureBox::PictureBox(QWidget* parent) : TwipsGeometry(parent)
     ensureSurface();
     // Before anything can ask for the box's interface, which Qt keeps once made.
     installPartAccessibility();
+    CharacterOffer::markOfferingPart(*this);
+    m_focus = new PartFocus(*this);
+    connect(m_focus, &PartFocus::gained, this, &PictureBox::GotFocus);
+    connect(m_focus, &PartFocus::lost, this, &PictureBox::LostFocus);
 }
 
 void PictureBox::Move(int left, int top, int width, int height)
@@ -194,11 +200,16 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     short keyCode = keyCodeFor(*event);
     short shift = shiftMaskFor(*event);
+    event->accept();
+    // A handler may delete the box, and its owner with it: the character then goes nowhere.
     const QPointer<PictureBox> alive(this);
     emit KeyDown(keyCode, shift);
-    if (short keyAscii = keyAsciiFor(*event); keyAscii != 0 && alive)
+    short keyAscii = keyAsciiFor(*event);
+    if (keyAscii == 0 || !alive)
+        return;
+    keyAscii = CharacterOffer::offer(*this, *event, keyAscii);
+    if (keyAscii != 0 && alive)
         emit KeyPress(keyAscii);
-    event->accept();
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* event)
@@ -264,13 +275,13 @@ void PictureBox::dropEvent(QDropEvent* event)
 void PictureBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    emit GotFocus();
+    m_focus->focusIn();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    emit LostFocus();
+    m_focus->focusOut(*event);
 }
 
 } // namespace vk

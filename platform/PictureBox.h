@@ -13,6 +13,7 @@ class QMimeData;
 
 namespace vk {
 
+class PartFocus;
 class Picture;
 
 // A drawing surface that keeps its drawing: drawing calls paint into an image of the
@@ -111,6 +112,7 @@ private:
     quint32 m_backColor = 0x8000000F;
     QString m_tag;
     QAccessible::Role m_accessibleRole = QAccessible::Client;
+    PartFocus* m_focus = nullptr;
     bool m_leftPressed = false;
     bool m_doubleClicked = false;
 };
