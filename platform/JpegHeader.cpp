@@ -23,11 +23,6 @@ bool isSupportedSof(int marker)
     return marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
 }
 
-bool isAnySof(int marker)
-{
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
 } // namespace
 
 PictureHeader readJpegHeader(ContentBytes& bytes)
@@ -67,7 +62,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
         if (length < 2)
             return {};
 
-        if (isAnySof(marker)) {
+        if (isJpegFrameMarker(marker)) {
             if (sof != 0 || !isSupportedSof(marker))
                 return {};
             uchar f[6];

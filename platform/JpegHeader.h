@@ -7,6 +7,12 @@ namespace vk {
 
 class ContentBytes;
 
+// Whether a marker starts a frame header (SOF0 to SOF15 but DHT, JPG and DAC).
+inline bool isJpegFrameMarker(int marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 // The declared size and scan layout of JPEG content, walking its segments up to the first scan.
 PictureHeader readJpegHeader(ContentBytes& bytes);
 

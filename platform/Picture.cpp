@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 
 #include "platform/AutomationError.h"
+#include "platform/DcScanDecode.h"
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
@@ -265,7 +266,9 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
-    QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels));
+    const QSize stored = data.swappedByTurn(pixels);
+    const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
+    QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation) : decodeAt(device, data.header, stored);
     if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -14,4 +14,10 @@ namespace vk {
 // `declared` is the size the caller read from the frame header; other data is refused.
 QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast);
 
+// The same at 1/8, libjpeg's smallest scale, with libjpeg's smoothing of blocks off (it guesses
+// missing coefficients from the neighbouring blocks' and, when no AC coefficient was sent, moves
+// the DC ones) and a grey picture as Format_Grayscale8, as Qt's reader makes it: for the stream
+// filterJpegDcScans makes, which is that smoothing's only case.
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared);
+
 } // namespace vk

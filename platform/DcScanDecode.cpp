@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "platform/DcScanDecode.h"
+
+#include "platform/JpegDcScans.h"
+#include "platform/StrictJpegDecoder.h"
+
+#include <QIODevice>
+#include <QtMath>
+
+namespace vk {
+
+namespace {
+
+// Qt's reader asks libjpeg for the smallest scale M/8 that still covers the target.
+int qtScaleNumerator(QSize size, QSize target)
+{
+    const double factor = qMin(double(size.width()) / target.width(), double(size.height()) / target.height());
+    return qBound(1, qCeil(8 / factor), 8);
+}
+
+} // namespace
+
+bool decodesFromDcScans(const PictureHeader& header, QSize pixels)
+{
+    return header.format == PictureFormat::Jpeg && header.progressive && !pixels.isEmpty()
+        && qtScaleNumerator(header.size, pixels) == 1;
+}
+
+std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels)
+{
+    // A file larger than its own coefficients holds more than pictures: read as it streams.
+    if (!decodesFromDcScans(header, pixels) || device.size() > header.coefficientBytes)
+        return std::nullopt;
+    const qint64 start = device.pos();
+    JpegDcScans scans;
+    {
+        const QByteArray file = device.read(device.size() - start);
+        if (file.size() != device.size() - start)
+            return QImage();
+        scans = filterJpegDcScans(file);
+    }
+    if (scans.outcome == JpegDcScans::Outcome::Unsuitable) {
+        device.seek(start);
+        return std::nullopt;
+    }
+    if (scans.outcome == JpegDcScans::Outcome::Damaged)
+        return QImage();
+    QImage image = decodeJpegEighthStrictly(scans.stream, header.size);
+    if (!image.isNull() && image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace vk
