@@ -26,10 +26,24 @@ bool decodesFromDcScans(const PictureHeader& header, QSize pixels)
         && qtScaleNumerator(header.size, pixels) == 1;
 }
 
+namespace {
+
+// A file larger than its own coefficients holds more than pictures: it is decoded as it streams.
+bool readWhole(const PictureHeader& header, QSize pixels, qint64 fileBytes)
+{
+    return decodesFromDcScans(header, pixels) && fileBytes <= header.coefficientBytes;
+}
+
+} // namespace
+
+qint64 dcScanReadBytes(const PictureHeader& header, QSize pixels, qint64 fileBytes)
+{
+    return readWhole(header, pixels, fileBytes) ? fileBytes : 0;
+}
+
 std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels)
 {
-    // A file larger than its own coefficients holds more than pictures: read as it streams.
-    if (!decodesFromDcScans(header, pixels) || device.size() > header.coefficientBytes)
+    if (!readWhole(header, pixels, device.size()))
         return std::nullopt;
     const qint64 start = device.pos();
     JpegDcScans scans;

@@ -242,7 +242,9 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
 {
     if (!m_data)
         return 0;
-    return vk::estimatedDecodeBytes(m_data->header, m_data->swappedByTurn(pixels));
+    const QSize stored = m_data->swappedByTurn(pixels);
+    return vk::estimatedDecodeBytes(m_data->header, stored)
+        + dcScanReadBytes(m_data->header, stored, m_data->identity.size);
 }
 
 QImage Picture::render(QSize pixels) const

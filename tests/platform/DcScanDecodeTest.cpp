@@ -3,6 +3,7 @@
 // decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
 #include "platform/JpegDcScans.h"
 #include "platform/Picture.h"
+#include "platform/PictureHeader.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
@@ -111,6 +112,53 @@ TEST(DcScanDecode, TurnedPhotoMatchesTheWholeFileDecode)
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn.size(), pixels);
     EXPECT_EQ(differingPixels(drawn, before), 0);
+}
+
+// Damage in the scans a decode at an eighth reads fails it, as libjpeg's first warning does,
+// while damage in those it leaves unread cannot show there; a cut file fails either way.
+TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
+{
+    test::PictureFolder folder;
+    const QImage image = test::PictureFolder::noisyImage({1000, 700});
+    const QByteArray bytes = test::progressiveJpeg(image, {.lumaH = 1, .lumaV = 1});
+    const QByteArray sos("\xFF\xDA", 2);
+    const qsizetype dcData = bytes.indexOf(sos) + 14;
+    const qsizetype acScan = bytes.indexOf(sos, dcData);
+    // The first AC scan's data ends at the tables of the next scan.
+    const qsizetype acScanEnd = bytes.indexOf(QByteArray("\xFF\xC4", 2), acScan);
+    ASSERT_GT(acScan, dcData);
+    ASSERT_GT(acScanEnd, acScan + 200);
+    // Bytes of entropy data changed for others that hold no marker.
+    const auto damaged = [&](qsizetype from, qsizetype to) {
+        QByteArray out = bytes;
+        for (qsizetype i = from; i < to; i += 5) {
+            if (uchar(out[i]) != 0xFF && uchar(out[i - 1]) != 0xFF)
+                out[i] = char(uchar(out[i]) == 0x3C ? 0x5A : 0x3C);
+        }
+        return out;
+    };
+    const QSize eighth(125, 87);
+    const QImage whole = Picture::load(folder.addFile(QStringLiteral("whole.jpg"), bytes)).renderPicture(eighth);
+    ASSERT_FALSE(whole.isNull());
+    const QString inDc = folder.addFile(QStringLiteral("dc.jpg"), damaged(dcData + 100, acScan - 100));
+    EXPECT_TRUE(Picture::load(inDc).renderPicture(eighth).isNull());
+    const QString inAc = folder.addFile(QStringLiteral("ac.jpg"), damaged(acScan + 100, acScanEnd - 100));
+    EXPECT_TRUE(Picture::load(inAc).renderPicture(eighth) == whole);
+    const QString cut = folder.addFile(QStringLiteral("cut.jpg"), bytes.left(bytes.size() - 100));
+    EXPECT_TRUE(Picture::load(cut).renderPicture(eighth).isNull());
+}
+
+// Decoded from its DC scans, a picture's file is read whole first: the pool's reservation charges
+// it on top of the decode at 1/8, and only where that decode is used.
+TEST(DcScanDecode, ReservationChargesTheFileReadWhole)
+{
+    test::PictureFolder folder;
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage({800, 640}));
+    const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
+    const QSize eighth(100, 80);
+    const QSize quarter(200, 160);
+    EXPECT_EQ(picture.estimatedDecodeBytes(eighth), estimatedDecodeBytes(picture.header(), eighth) + bytes.size());
+    EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(picture.header(), quarter));
 }
 
 // A file that is not what the filter can shorten is left whole, and one it cannot walk is refused.
