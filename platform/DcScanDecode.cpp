@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DcScanDecode.h"
 
+#include "platform/ContentBytes.h"
 #include "platform/JpegDcScans.h"
+#include "platform/JpegHeader.h"
 #include "platform/StrictJpegDecoder.h"
 
 #include <QIODevice>
@@ -36,9 +38,21 @@ bool readWhole(const PictureHeader& header, QSize pixels, qint64 fileBytes)
 
 } // namespace
 
-qint64 dcScanReadBytes(const PictureHeader& header, QSize pixels, qint64 fileBytes)
+qint64 dcScanCoefficientBytes(QIODevice& device)
 {
-    return readWhole(header, pixels, fileBytes) ? fileBytes : 0;
+    ContentBytes bytes(device);
+    qint64 coefficients = 0;
+    readJpegHeader(bytes, &coefficients);
+    return coefficients;
+}
+
+qint64 dcScanDecodeBytes(const PictureHeader& header, qint64 coefficientBytes, QSize pixels, qint64 fileBytes)
+{
+    if (!readWhole(header, pixels, fileBytes))
+        return -1;
+    PictureHeader fromDcScans = header;
+    fromDcScans.coefficientBytes = coefficientBytes;
+    return estimatedDecodeBytes(fromDcScans, pixels) + fileBytes;
 }
 
 std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels)

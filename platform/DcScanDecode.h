@@ -17,10 +17,14 @@ namespace vk {
 // at 1/8, that is when `pixels` is at most an eighth of the picture along both sides.
 bool decodesFromDcScans(const PictureHeader& header, QSize pixels);
 
-// What such a decode takes besides what estimatedDecodeBytes charges for a decode at 1/8: the
-// file read whole, which its scans are copied out of (`fileBytes` at most, 0 when it does not
-// apply: the decode then streams the file).
-qint64 dcScanReadBytes(const PictureHeader& header, QSize pixels, qint64 fileBytes);
+// The coefficient bytes such a decode holds of the JPEG content at the device's position (see
+// readJpegHeader); leaves the position alone.
+qint64 dcScanCoefficientBytes(QIODevice& device);
+
+// What decoding such a picture at `pixels` takes at most: the decode at 1/8 holding
+// `coefficientBytes` of coefficients instead of the whole picture's, and the file read whole
+// first (`fileBytes`); -1 when the picture is not decoded so, and streams from its file.
+qint64 dcScanDecodeBytes(const PictureHeader& header, qint64 coefficientBytes, QSize pixels, qint64 fileBytes);
 
 // Such a picture decoded from those scans and stretched to `pixels` as Qt's reader stretches its
 // decode: the same pixels as Qt's reader makes of the whole file, in a fraction of the time. A

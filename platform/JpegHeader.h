@@ -14,6 +14,8 @@ inline bool isJpegFrameMarker(int marker)
 }
 
 // The declared size and scan layout of JPEG content, walking its segments up to the first scan.
-PictureHeader readJpegHeader(ContentBytes& bytes);
+// Gives besides, when asked, the coefficient bytes a decode from its DC scans at 1/8 holds
+// (decodeFromDcScans): all of them unless the frame is progressive Huffman of 1 or 3 components.
+PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes = nullptr);
 
 } // namespace vk

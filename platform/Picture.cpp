@@ -134,6 +134,7 @@ struct Picture::Data {
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
+    qint64 dcScanCoefficientBytes = 0; // what a decode from its DC scans holds (JPEG)
 
     // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
     // (The decoders scale before they turn.)
@@ -187,6 +188,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
     if (data->header.format == PictureFormat::Jpeg) {
+        data->dcScanCoefficientBytes = dcScanCoefficientBytes(device);
         // Qt's own reading of the EXIF orientation, so that size() agrees with what render applies.
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
@@ -243,8 +245,9 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
     if (!m_data)
         return 0;
     const QSize stored = m_data->swappedByTurn(pixels);
-    return vk::estimatedDecodeBytes(m_data->header, stored)
-        + dcScanReadBytes(m_data->header, stored, m_data->identity.size);
+    const qint64 fromDcScans =
+        dcScanDecodeBytes(m_data->header, m_data->dcScanCoefficientBytes, stored, m_data->identity.size);
+    return fromDcScans >= 0 ? fromDcScans : vk::estimatedDecodeBytes(m_data->header, stored);
 }
 
 QImage Picture::render(QSize pixels) const

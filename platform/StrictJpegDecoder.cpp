@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/StrictJpegDecoder.h"
 
+#include "platform/DcCoefficientArrays.h"
+
 #include <QtMath>
 
 #include <csetjmp>
@@ -39,12 +41,13 @@ struct DecodeChoice {
     QSize atLeast;          // the smallest scale that still covers it
     bool smoothing = true;  // libjpeg's smoothing of blocks whose coefficients are not all known
     bool keepGrey = false;  // a grey picture as 8-bit grey rather than 32 bits
+    bool dcOnly = false;    // a stream without the AC scans of the components drawn a pixel a block
 };
 
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
 // destructor; the image it fills belongs to the caller.
 bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QSize declared,
-                const DecodeChoice& choice, QImage& out)
+                const DecodeChoice& choice, DcCoefficientArrays& arrays, QImage& out)
 {
     if (setjmp(errors.jump) != 0)
         return false;
@@ -60,6 +63,8 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     info.do_block_smoothing = choice.smoothing ? TRUE : FALSE;
     const bool grey = choice.keepGrey && info.num_components == 1;
     info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
+    if (choice.dcOnly)
+        keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
     out = QImage(int(info.output_width), int(info.output_height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (out.isNull())
@@ -83,7 +88,8 @@ QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
     QImage image;
-    const bool decoded = decodeInto(info, errors, data, declared, choice, image);
+    DcCoefficientArrays arrays;
+    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
     return decoded ? image : QImage();
 }
@@ -98,7 +104,7 @@ QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
 QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared)
 {
     // One pixel a block: the smallest target there is.
-    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true});
+    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true});
 }
 
 } // namespace vk

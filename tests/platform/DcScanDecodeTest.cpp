@@ -148,17 +148,32 @@ TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
     EXPECT_TRUE(Picture::load(cut).renderPicture(eighth).isNull());
 }
 
-// Decoded from its DC scans, a picture's file is read whole first: the pool's reservation charges
-// it on top of the decode at 1/8, and only where that decode is used.
-TEST(DcScanDecode, ReservationChargesTheFileReadWhole)
+// Decoded from its DC scans, a picture holds the DC coefficients alone of the components drawn a
+// pixel a block and reads its file whole first: the pool's reservation charges that, and the
+// whole picture's coefficients wherever the decode is another.
+TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
 {
     test::PictureFolder folder;
-    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage({800, 640}));
-    const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
+    const QImage image = test::PictureFolder::noisyImage({800, 640});
     const QSize eighth(100, 80);
     const QSize quarter(200, 160);
-    EXPECT_EQ(picture.estimatedDecodeBytes(eighth), estimatedDecodeBytes(picture.header(), eighth) + bytes.size());
-    EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(picture.header(), quarter));
+    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which keeps them whole.
+    const struct {
+        ProgressiveLayout layout;
+        qint64 dcOnlyBlocks;
+        qint64 wholeBlocks;
+    } layouts[] = {{{.lumaH = 1, .lumaV = 1}, 3 * 8000, 0}, {{}, 8000, 2 * 2000}};
+    for (const auto& [layout, dcOnlyBlocks, wholeBlocks] : layouts) {
+        const QByteArray bytes = test::progressiveJpeg(image, layout);
+        const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
+        const PictureHeader header = picture.header();
+        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + wholeBlocks * 128
+            + dcOnlyBlocks * 2 + bytes.size();
+        // Besides: the rows of full blocks lent to libjpeg.
+        EXPECT_GE(picture.estimatedDecodeBytes(eighth), held);
+        EXPECT_LT(picture.estimatedDecodeBytes(eighth), held + (1 << 20));
+        EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(header, quarter));
+    }
 }
 
 // A file that is not what the filter can shorten is left whole, and one it cannot walk is refused.
