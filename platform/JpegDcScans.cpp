@@ -123,7 +123,7 @@ private:
         int hMax = 1;
         int vMax = 1;
         for (int i = 0; i < count; ++i) {
-            const uchar* c = body + 6 + 3 * i;
+            const uchar* c = body + 6 + 3 * qsizetype(i);
             h[size_t(i)] = c[1] >> 4;
             v[size_t(i)] = c[1] & 0x0F;
             if (h[size_t(i)] < 1 || h[size_t(i)] > 4 || v[size_t(i)] < 1 || v[size_t(i)] > 4)
@@ -152,7 +152,7 @@ private:
         const int count = body[0];
         if (count < 1 || count > m_components || length != 1 + 2 * qsizetype(count) + 3)
             return Outcome::Damaged;
-        const uchar* spectral = body + 1 + 2 * count;
+        const uchar* spectral = body + 1 + 2 * qsizetype(count);
         const int first = spectral[0];
         const int last = spectral[1];
         const int high = spectral[2] >> 4;

@@ -130,7 +130,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes
                 // subsampled both ways is scaled up by a larger inverse DCT and keeps them all.
                 const bool keepsAc = hMax % (2 * comp.h) == 0 && vMax % (2 * comp.v) == 0;
                 dcScanCoefficients += keepsAc ? blocksPerRow * mcuRows * comp.v * 64 * 2
-                                              : blocksPerRow * (mcuRows * comp.v * 2 + 5 * comp.v * 64 * 2);
+                                              : blocksPerRow * (mcuRows * comp.v * 2 + 5 * qint64(comp.v) * 64 * 2);
             }
             for (int s = 0; s < scanComponents; ++s) {
                 const int id = bytes.byteAt(pos + 3 + 2 * qint64(s));
