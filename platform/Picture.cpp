@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 
 #include "platform/AutomationError.h"
+#include "platform/DcScanDecode.h"
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
@@ -133,6 +134,7 @@ struct Picture::Data {
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
+    qint64 dcScanCoefficientBytes = 0; // what a decode from its DC scans holds (JPEG)
 
     // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
     // (The decoders scale before they turn.)
@@ -186,6 +188,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
     if (data->header.format == PictureFormat::Jpeg) {
+        data->dcScanCoefficientBytes = dcScanCoefficientBytes(device);
         // Qt's own reading of the EXIF orientation, so that size() agrees with what render applies.
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
@@ -241,7 +244,10 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
 {
     if (!m_data)
         return 0;
-    return vk::estimatedDecodeBytes(m_data->header, m_data->swappedByTurn(pixels));
+    const QSize stored = m_data->swappedByTurn(pixels);
+    const qint64 fromDcScans =
+        dcScanDecodeBytes(m_data->header, m_data->dcScanCoefficientBytes, stored, m_data->identity.size);
+    return fromDcScans >= 0 ? fromDcScans : vk::estimatedDecodeBytes(m_data->header, stored);
 }
 
 QImage Picture::render(QSize pixels) const
@@ -265,7 +271,9 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
-    QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels));
+    const QSize stored = data.swappedByTurn(pixels);
+    const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
+    QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation) : decodeAt(device, data.header, stored);
     if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
