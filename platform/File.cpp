@@ -37,8 +37,13 @@ QByteArray File::nativeName() const { return NativePath::encode(m_name); }
 
 QByteArray File::absoluteNativePath() const
 {
-    if (m_directory && !m_directory->absolutePath().isEmpty())
-        return NativePath::absolute(m_directory->absolutePath() + '/' + nativeName());
+    // The folder's path is clean already, and a listed name is neither "." nor "..".
+    if (m_directory && !m_directory->absolutePath().isEmpty()) {
+        const QByteArray& folder = m_directory->absolutePath();
+        if (folder.endsWith('/'))
+            return folder + nativeName();
+        return folder + '/' + nativeName();
+    }
     return NativePath::absolute(nativePath());
 }
 

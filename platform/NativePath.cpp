@@ -121,7 +121,8 @@ QByteArray currentFolder()
         folder.resize(folder.size() * 2);
     }
     folder.truncate(qsizetype(qstrlen(folder.constData())));
-    return folder;
+    // Outside the process's root the system names the folder "(unreachable)...": no path.
+    return folder.startsWith('/') ? folder : QByteArray();
 }
 } // namespace
 
