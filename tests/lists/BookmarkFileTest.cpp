@@ -449,6 +449,30 @@ TEST_F(BookmarkFile, AnExportThatCannotBeWrittenSaysWhyAndKeepsThePreviousFile)
     }
 }
 
+// The file written in place of another keeps that one's permissions; a new one gets what the
+// umask leaves of read and write for all.
+TEST_F(BookmarkFile, AnExportKeepsThePermissionsOfTheFileItReplaces)
+{
+    addBookmark(QStringLiteral("KEY3"), QStringLiteral("harbour"), 1, 3);
+    const QString kept = files.addFile(QStringLiteral("kept.txt"), "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct {
+        QString path;
+        mode_t mode;
+    } cases[] = {{kept, 0640}, {files.filePath(QStringLiteral("new.txt")), 0666 & ~mask}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        exportTo(c.path);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(bytesOf(c.path), QByteArray("harbour^1^3^3\r\n"));
+    }
+    EXPECT_TRUE(fakes.messageBox.calls.isEmpty());
+}
+
 // Cut at its NUL character, the name would be that of a bookmark file that is there: neither
 // command reaches it.
 TEST_F(BookmarkFile, ANameWithANulCharacterIsRefusedAndTheFileBeforeItIsLeftAlone)

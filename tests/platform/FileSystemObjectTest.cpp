@@ -54,6 +54,24 @@ TEST(NativePath, RoundTripsBytesThatAreNotUtf8)
     EXPECT_EQ(NativePath::decode(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
 }
 
+// Names from the root as the desktop's programs write them (GLib cleans them so), whatever
+// the current folder was when a relative name was made absolute.
+TEST(NativePath, AbsoluteNamesAreCleanedLikeTheDesktopCleansThem)
+{
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    ASSERT_NE(here, "/");
+    const struct {
+        QByteArray path;
+        QByteArray absolute;
+    } cases[] = {
+        {"/a/b", "/a/b"},           {"/a//b/", "/a/b"},       {"/a/./b", "/a/b"}, {"/a/../b", "/b"},
+        {"/..", "/"},               {"/", "/"},               {"b", here + "/b"}, {"./b/", here + "/b"},
+        {"b/../c", here + "/c"},    {"bad\xff", here + "/bad\xff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NativePath::absolute(c.path), c.absolute) << c.path.constData();
+}
+
 // The system reads a name only up to a NUL character. Every place that hands a name to the
 // system refuses one that holds a NUL, rather than reach the file named by the part before it.
 TEST(NativePath, ANameWithANulCharacterReachesNoFile)
