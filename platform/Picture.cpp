@@ -144,7 +144,11 @@ struct Picture::Data {
     }
 };
 
-Picture Picture::load(const QString& path) { return open(AT_FDCWD, NativePath::encode(path)); }
+Picture Picture::load(const QString& path)
+{
+    // A name the system cannot be given is no file: open refuses the empty name.
+    return open(AT_FDCWD, NativePath::systemPath(path).value_or(QByteArray()));
+}
 
 Picture Picture::load(const File& file)
 {
