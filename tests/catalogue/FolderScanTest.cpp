@@ -163,9 +163,10 @@ TEST_F(FolderScan, AFolderThatCannotBeOpenedIsAnErrorAndChangesNothing)
                  {folder.filePath(QStringLiteral("missing")), AutomationError::PathNotFound},
                  {file, AutomationError::PathNotFound},
                  {other.path() + QChar(0) + QStringLiteral("/more"), AutomationError::BadFileName}};
-    for (const auto& [path, error] : cases) {
+    for (const auto& testCase : cases) {
+        const QString& path = testCase.path;
         EventLog log(control);
-        EXPECT_EQ(errorNumber([&] { control.setPath(path); }), error) << path.toStdString();
+        EXPECT_EQ(errorNumber([&] { control.setPath(path); }), testCase.error) << path.toStdString();
         EXPECT_TRUE(log.entries.isEmpty()) << "no scan event, no page, no announcement: "
                                            << log.entries.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(control.Path(), path);
