@@ -12,6 +12,7 @@
 #include "control/ControlBehaviours.h"
 #include "core/ControlServices.h"
 #include "control/ctlThumbViewA.h"
+#include "platform/Picture.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureDecodePool.h"
 
@@ -78,6 +79,39 @@ QList<QStringList> argumentsPerFile(const QStringList& before, const QStringList
     for (const QString& file : files)
         lists.append(before + QStringList {file} + after);
     return lists;
+}
+
+// One decode of each kind of photo on the mixed page, on this thread, at the cell's size: the
+// control's picture (open and render) against one djpeg process at 1/8, best of a few each.
+// Where a page's time goes per picture, apart from how the threads share the page.
+void printOneDecodeLine(const QStringList& files, QSize cell, const QString& djpeg)
+{
+    constexpr int OneDecodeRuns = 5;
+    QByteArray line = "detail jpeg one decode at " + QByteArray::number(cell.width()) + 'x'
+        + QByteArray::number(cell.height()) + " on one thread, control / djpeg -scale 1/8:";
+    for (const bool progressive : {false, true}) {
+        for (const QSize size : {JpegSize, SmallerJpegSize}) {
+            int i = 0;
+            while (i < files.size() && (progressiveAt(i) != progressive || jpegSizeAt(i) != size))
+                ++i;
+            if (i == files.size())
+                continue;
+            const QString& file = files[i];
+            const double control = vk::bench::bestOf(1, OneDecodeRuns, [&] {
+                                       QElapsedTimer timer;
+                                       timer.start();
+                                       const QImage cellImage = vk::Picture::tryLoad(file).renderPicture(cell);
+                                       return cellImage.isNull() ? -1.0 : vk::bench::elapsedMs(timer);
+                                   }).best;
+            const double floor = djpeg.isEmpty() ? -1.0 : vk::bench::bestOf(1, OneDecodeRuns, [&] {
+                return vk::bench::runProcessPool(djpeg, {{QStringLiteral("-scale"), QStringLiteral("1/8"), file}}, 1);
+            }).best;
+            line += QByteArray(line.endsWith(':') ? " " : ", ") + (progressive ? "progressive " : "baseline ")
+                + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ' '
+                + vk::bench::msText(control) + " / " + vk::bench::msText(floor) + " ms";
+        }
+    }
+    std::printf("%s\n", line.constData());
 }
 
 } // namespace
@@ -267,6 +301,8 @@ int main(int argc, char** argv)
         if (format.hasFloor && !gdk.isEmpty())
             detail += spread("gdk-pixbuf-thumbnailer", gdkTiming);
         std::printf("%s\n", detail.constData());
+        if (format.hasFloor)
+            printOneDecodeLine(format.files, cellPixels, djpeg);
         std::fflush(stdout);
     }
     std::printf("runs: best of %d after %d warm-up (naive: best of %d); vipsthumbnail, djpeg and "
