@@ -28,7 +28,8 @@ DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).
 THREAD_CHECK_PACKAGES=(clang libclang-rt-dev clang-tidy)
-BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools findutils)
+# gdk-pixbuf-thumbnailer, GNOME's thumbnailer the JPEG page is measured against, is in libgdk-pixbuf2.0-bin.
+BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils)
 PACKAGE_CHECK_PACKAGES=(libvips-tools)
 # For the API reference (cmake --build build --target api-docs); not needed to build or test.
 DOCS_PACKAGES=(doxygen)
