@@ -145,6 +145,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
                 }
             }
             header.coefficientBytes = coefficients;
+            header.components = componentCount;
             // Sequential Huffman data spends at least a bit on each block of its first scan
             // (a DC and an end-of-block code), so a shorter file cannot be whole. So does a
             // progressive Huffman scan of DC coefficients, which has no end-of-band runs; only

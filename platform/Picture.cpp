@@ -6,7 +6,9 @@
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
 #include "platform/NativePath.h"
+#include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
+#include "platform/ThreadScaling.h"
 
 #include <QIODevice>
 #include <QImageReader>
@@ -84,10 +86,24 @@ QImage clearedIndexedImage(QSize size)
                   releaseClearedPixels, pixels);
 }
 
-// Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
-// and stretches it to exactly that; null when it does not decode whole.
-QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels)
+// Decodes what `device` holds and turns it as the picture is turned: a JPEG at exactly `pixels`
+// (the size before the turn), the other pictures at their own size, for the caller to stretch;
+// null when it does not decode whole. Runs on the calling thread (but for Qt's scaling of CMYK
+// JPEGs, which are rare).
+QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels,
+                QImageIOHandler::Transformations transformation)
 {
+    if (header.format == PictureFormat::Jpeg) {
+        QImage image;
+        const ScaledJpegDecoder::Outcome outcome = ScaledJpegDecoder::decode(device, pixels, image);
+        if (outcome != ScaledJpegDecoder::Outcome::NotHandled) {
+            // A decoder that ran out of data fills the rest with grey and calls it a success.
+            if (outcome == ScaledJpegDecoder::Outcome::Failed || device.wantedMoreThanThere() || device.failed())
+                return {};
+            return transformed(image, transformation);
+        }
+        device.seek(0);
+    }
     QImageReader reader(&device);
     restrictReader(reader, header.format);
     const bool palette = header.format == PictureFormat::Bmp && header.indexed;
@@ -99,7 +115,8 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
         image = clearedIndexedImage(header.size);
         if (image.isNull())
             return {};
-    } else {
+    } else if (header.format == PictureFormat::Jpeg) {
+        // Only what the decoder above leaves (CMYK): Qt's reader scales it itself.
         reader.setScaledSize(pixels);
     }
     // A decoder that ran out of data fills the rest with grey and calls it a success.
@@ -115,7 +132,6 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
             colours.resize(indices, qRgb(0, 0, 0));
             image.setColorTable(colours);
         }
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
 }
@@ -265,10 +281,8 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
-    QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels));
-    if (!image.isNull() && image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    const QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels), data.transformation);
+    return image.isNull() ? image : scaledInThisThread(image, pixels);
 }
 
 QSize Picture::embeddedThumbnailSize() const
@@ -298,9 +312,7 @@ QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
     QImage image = decodeJpegStrictly(bytes, data.thumbnail.size, stored);
     if (image.isNull())
         return {};
-    if (image.size() != stored)
-        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return transformed(image, data.transformation);
+    return transformed(scaledInThisThread(image, stored), data.transformation);
 }
 
 } // namespace vk
