@@ -21,11 +21,12 @@ QImage scaledInThisThread(const QImage& image, QSize size)
     RowShrinker shrinker(source.size(), size.boundedTo(source.size()), format);
     for (int y = 0; y < source.height(); ++y)
         shrinker.addRow(reinterpret_cast<const QRgb*>(source.constScanLine(y)));
-    const QImage shrunk = shrinker.result();
-    if (shrunk.isNull() || shrunk.size() == size)
-        return shrunk;
+    QImage scaled = shrinker.result();
     // Grows along one side only (a long strip), from a picture no larger than the result.
-    return shrunk.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!scaled.isNull() && scaled.size() != size)
+        scaled = scaled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Qt's smooth scaling gives back the picture's own format, palette pictures included.
+    return scaled.format() == image.format() ? scaled : scaled.convertToFormat(image.format());
 }
 
 } // namespace vk

@@ -635,8 +635,9 @@ TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
         qint64 budget;
         qint64 expectedPeakAtMost;
     };
-    // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone.
-    for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}}) {
+    // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone;
+    // so it does with no budget at all or a negative one.
+    for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}, Case{0, 1}, Case{-1, 1}}) {
         SCOPED_TRACE(c.budget);
         QThreadPool workers;
         workers.setMaxThreadCount(6);
