@@ -2,6 +2,7 @@
 #include "platform/ScaledJpegDecoder.h"
 
 #include "platform/ContentBytes.h"
+#include "platform/JpegMappedArrays.h"
 #include "platform/PictureHeader.h"
 #include "platform/RowShrinker.h"
 #include "platform/ThreadScaling.h"
@@ -88,6 +89,7 @@ struct Decompression {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
     Source source {};
+    JpegMappedArrays arrays;
 };
 
 // Reads the header and starts the decode at the scale for `pixels`. Holds nothing that needs
@@ -160,6 +162,7 @@ ScaledJpegDecoder::Outcome ScaledJpegDecoder::decode(QIODevice& device, QSize pi
     d.errors.manager.error_exit = failOnError;
     d.errors.manager.emit_message = ignoreMessage;
     jpeg_create_decompress(&d.info);
+    d.arrays.install(d.info);
     d.info.mem->max_memory_to_use = long(2 * PictureDecodeLimitBytes);
     d.source.device = &device;
     d.source.manager.init_source = initSource;
