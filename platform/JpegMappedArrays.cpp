@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/JpegMappedArrays.h"
 
+#include "platform/RecycledPages.h"
+
 #include <jerror.h>
-#include <sys/mman.h>
 
 namespace vk {
 
@@ -25,15 +26,15 @@ void JpegMappedArrays::install(jpeg_decompress_struct& info)
 JpegMappedArrays& JpegMappedArrays::of(j_common_ptr info) { return *static_cast<JpegMappedArrays*>(info->client_data); }
 
 // The arrays are requested before the decode starts and mapped all at once after, as libjpeg's
-// own manager does; mapped pages come zeroed, as a progressive decode needs them.
-jvirt_barray_ptr JpegMappedArrays::request(j_common_ptr info, int, boolean, JDIMENSION blocksPerRow, JDIMENSION rows,
-                                           JDIMENSION)
+// own manager does, zeroed where asked (a progressive decode needs them so).
+jvirt_barray_ptr JpegMappedArrays::request(j_common_ptr info, int, boolean preZero, JDIMENSION blocksPerRow,
+                                           JDIMENSION rows, JDIMENSION)
 {
     JpegMappedArrays& self = of(info);
     if (self.m_count >= int(self.m_arrays.size()))
         ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
     Array& array = self.m_arrays[size_t(self.m_count++)];
-    array = {blocksPerRow, rows, nullptr, nullptr, 0};
+    array = {blocksPerRow, rows, preZero != FALSE, nullptr, nullptr, 0};
     return reinterpret_cast<jvirt_barray_ptr>(&array);
 }
 
@@ -49,8 +50,8 @@ void JpegMappedArrays::realize(j_common_ptr info)
         array.bytes = rowBytes * array.rows;
         if (array.bytes == 0)
             ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
-        void* pages = ::mmap(nullptr, array.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED)
+        void* pages = RecycledPages::take(array.bytes, array.zeroed);
+        if (!pages)
             ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
         array.pages = pages;
         array.rowPointers = static_cast<JBLOCKARRAY>(
@@ -89,7 +90,7 @@ void JpegMappedArrays::unmapAll()
     for (int i = 0; i < m_count; ++i) {
         Array& array = m_arrays[size_t(i)];
         if (array.pages)
-            ::munmap(array.pages, array.bytes);
+            RecycledPages::give(array.pages, array.bytes);
     }
     m_arrays = {};
     m_count = 0;

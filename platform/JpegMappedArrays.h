@@ -10,13 +10,14 @@
 namespace vk {
 
 // Gives libjpeg's whole-picture coefficient arrays (what a progressive JPEG is decoded through,
-// tens of megabytes) pages mapped straight from the system, unmapped as the decode ends. Through
+// tens of megabytes) pages mapped straight from the system (RecycledPages), given back as the
+// decode ends. Through
 // the C library's heap they would stay with the thread that freed them, and once the heap saw
 // blocks of that size come back it would serve every later one from its pools too.
 class JpegMappedArrays {
 public:
     JpegMappedArrays() = default;
-    // Unmaps what a decode that did not end left mapped.
+    // Gives back what a decode that did not end left mapped.
     ~JpegMappedArrays();
     JpegMappedArrays(const JpegMappedArrays&) = delete;
     JpegMappedArrays& operator=(const JpegMappedArrays&) = delete;
@@ -29,6 +30,7 @@ private:
     struct Array {
         JDIMENSION blocksPerRow = 0;
         JDIMENSION rows = 0;
+        bool zeroed = false;
         JBLOCKARRAY rowPointers = nullptr;
         void* pages = nullptr;
         size_t bytes = 0;

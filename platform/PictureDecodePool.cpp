@@ -6,6 +6,7 @@
 #include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
+#include "platform/RecycledPages.h"
 #include "platform/SharedThumbnailStore.h"
 #include "platform/ThreadScaling.h"
 
@@ -180,7 +181,10 @@ void PictureDecodePool::finished()
     // page's path. Started before the lock is let go: once it is, the destructor, which waits
     // for the last decode to finish, may end this pool.
     if (trim)
-        m_threads.start([] { releaseFreedMemory(); });
+        m_threads.start([] {
+            RecycledPages::releaseKept();
+            releaseFreedMemory();
+        });
     m_budgetChanged.notify_all();
 }
 
