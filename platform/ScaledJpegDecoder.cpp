@@ -3,6 +3,7 @@
 
 #include "platform/ContentBytes.h"
 #include "platform/JpegMappedArrays.h"
+#include "platform/MappedImage.h"
 #include "platform/PictureHeader.h"
 #include "platform/RowShrinker.h"
 #include "platform/ThreadScaling.h"
@@ -185,7 +186,7 @@ ScaledJpegDecoder::Outcome ScaledJpegDecoder::decode(QIODevice& device, QSize pi
                 out = scaledInThisThread(shrinker.result(), pixels);
         } else {
             if (buffers.picture.size() != decoded)
-                buffers.picture = QImage(decoded, QImage::Format_RGB32);
+                buffers.picture = mappedImage(decoded, QImage::Format_RGB32);
             read = !buffers.picture.isNull() && readRows(d, &buffers.picture, nullptr, nullptr);
             if (read)
                 out = scaledInThisThread(buffers.picture, pixels);
