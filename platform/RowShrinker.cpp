@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RowShrinker.h"
 
+#include "platform/MappedImage.h"
+
 #include <algorithm>
 
 namespace vk {
@@ -27,7 +29,7 @@ std::vector<RowShrinker::Share> RowShrinker::shares(int from, int to)
 RowShrinker::RowShrinker(QSize from, QSize to, QImage::Format format)
     : m_from(from), m_to(to), m_columns(shares(from.width(), to.width())), m_rows(shares(from.height(), to.height())),
       m_rowSums(size_t(qMax(to.width(), 0)) * Channels), m_current(m_rowSums.size()), m_next(m_rowSums.size()),
-      m_result(to, format)
+      m_result(mappedImage(to, format))
 {
     if (to.isEmpty() || to.width() > from.width() || to.height() > from.height())
         m_result = QImage();
