@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -206,6 +208,21 @@ inline double runProcessPool(const QString& program, const QList<QStringList>& a
     for (auto& process : processes)
         process->waitForFinished(-1); // only after a failure to start can one still run
     return ok ? ms : -1;
+}
+
+// The floor of decoding JPEG files at a cell's size: `djpeg -scale 1/8` of each, `parallel` at a
+// time, best of `runs` after `warmups`; -1 (and a line saying so) when djpeg is not installed.
+inline double djpegEighthFloorMs(const QStringList& files, int parallel, int warmups, int runs)
+{
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    if (djpeg.isEmpty()) {
+        std::printf("djpeg: not installed, no floor\n");
+        return -1;
+    }
+    QList<QStringList> arguments;
+    for (const QString& file : files)
+        arguments.append({QStringLiteral("-scale"), QStringLiteral("1/8"), file});
+    return bestOf(warmups, runs, [&] { return runProcessPool(djpeg, arguments, parallel); }).best;
 }
 
 // Runs `program` with `arguments`, its errors going to ours, and returns what it printed; none

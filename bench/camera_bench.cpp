@@ -153,17 +153,7 @@ int main(int argc, char** argv)
                 progressive, turned, double(bytes) / PageSize / 1e6, vk::bench::elapsedMs(setup));
 
     const int threads = vk::PictureDecodePool::defaultThreadCount();
-    double floorMs = -1;
-    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
-    if (djpeg.isEmpty()) {
-        std::printf("djpeg: not installed, no floor\n");
-    } else {
-        QList<QStringList> arguments;
-        for (const QString& file : files)
-            arguments.append({QStringLiteral("-scale"), QStringLiteral("1/8"), file});
-        floorMs = vk::bench::bestOf(Warmups, Runs, [&] { return vk::bench::runProcessPool(djpeg, arguments, threads); })
-                      .best;
-    }
+    const double floorMs = vk::bench::djpegEighthFloorMs(files, threads, Warmups, Runs);
     printPageLines(folder.path(), "", floorMs);
 
     qputenv("QT_SCALE_FACTOR", "2");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Turning pages through the control: a page never seen against one seen before and against the
-// next page after a pause, a held Page Down key, a second run of a program served by the
-// desktop's shared thumbnail store, the memory that paging takes, and a page of huge pictures.
+// next page after a pause, a page in memory reached through the go-to box against the next
+// button, a held Page Down key, a second run of a program served by the desktop's shared
+// thumbnail store, the memory that paging takes, and a page of huge pictures.
 // Every page is timed until all of its cells show their pictures, however the control paints
 // them. Prints figures and ratios; asserts nothing.
 //
@@ -21,7 +22,9 @@
 #include "control/ControlBehaviours.h"
 #include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
+#include "platform/GraphicalButton.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBox.h"
 #include "platform/PictureDecodePool.h"
 #include "core/ThumbGrid.h"
 
@@ -67,6 +70,9 @@ constexpr int PagingPages = 10;
 // neighbour of the one before and each is decoded afresh.
 constexpr int PagingStride = 3;
 constexpr int PageTimeoutMs = 120000;
+// The pages the go-to box goes back to, each from the page after it; the next button goes from
+// each to the page after it.
+constexpr qint32 RevisitPages[] = {12, 16, 22};
 constexpr int StoreWaitMs = 10000;
 constexpr int ChildTimeoutMs = 180000;
 const QString MakePicturesMode = QStringLiteral("--make-pictures");
@@ -106,6 +112,15 @@ vk::ThumbnailSettings memoryOnly(const QString& privateStore)
 bool waitUntilShown(ctlThumbViewA& control, qint32 page)
 {
     return vk::bench::waitUntilPageShown(control, page, PageTimeoutMs);
+}
+
+// A control as makeControl makes it, on `folder` and showing its first page.
+std::unique_ptr<ctlThumbViewA> controlShowing(const QString& folder, const vk::ThumbnailSettings& settings)
+{
+    std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
+    control->setPath(folder);
+    waitUntilShown(*control, 1);
+    return control;
 }
 
 // ms from asking for `page` until it is shown, or -1 when it never was.
@@ -286,9 +301,7 @@ struct PageTurns {
 // the page after it.
 PageTurns measurePageTurns(const QString& folder, const vk::ThumbnailSettings& settings)
 {
-    const std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
-    control->setPath(folder);
-    waitUntilShown(*control, 1);
+    const std::unique_ptr<ctlThumbViewA> control = controlShowing(folder, settings);
 
     const qint32 coldPages[Repetitions] = {20, 30, 40};
     const qint32 dwellPages[Repetitions] = {50, 54, 58};
@@ -313,6 +326,50 @@ PageTurns measurePageTurns(const QString& folder, const vk::ThumbnailSettings& s
         return timePage(*control, page + 1);
     });
     return turns;
+}
+
+// Revisits of pages already in the memory cache: through the go-to box (its text set, then
+// Enter, timed) and through the next button (clicked, timed), each from a page that is also in
+// memory, in one control.
+struct GoToRevisit {
+    vk::bench::Timing box;
+    vk::bench::Timing next;
+};
+
+GoToRevisit measureGoToRevisit(const QString& folder, const vk::ThumbnailSettings& settings)
+{
+    const std::unique_ptr<ctlThumbViewA> control = controlShowing(folder, settings);
+    vk::ControlBehaviours& behaviours = control->behaviours();
+    vk::TextBox* box = behaviours.parts.txtGoToPage;
+    vk::GraphicalButton* next = behaviours.parts.cmdPageNavigator[1];
+    // Each page of a pair made once, so that every timed turn finds its page in memory.
+    for (const qint32 page : RevisitPages) {
+        timePage(*control, page);
+        timePage(*control, page + 1);
+    }
+    const auto timed = [&](qint32 page, const std::function<void()>& ask) {
+        vk::bench::runEventLoopFor(SettleMs);
+        QElapsedTimer timer;
+        timer.start();
+        ask();
+        return waitUntilShown(*control, page) ? vk::bench::elapsedMs(timer) : -1.0;
+    };
+    GoToRevisit revisit;
+    int run = 0;
+    revisit.box = vk::bench::bestOf(0, Repetitions, [&] {
+        const qint32 page = RevisitPages[run++];
+        timePage(*control, page + 1);
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(QString::number(page));
+        return timed(page, [&] { QTest::keyClick(box, Qt::Key_Return); });
+    });
+    run = 0;
+    revisit.next = vk::bench::bestOf(0, Repetitions, [&] {
+        const qint32 page = RevisitPages[run++];
+        timePage(*control, page);
+        return timed(page + 1, [&] { QTest::mouseClick(next, Qt::LeftButton); });
+    });
+    return revisit;
 }
 
 struct HeldKeys {
@@ -412,9 +469,7 @@ qint32 pagedPage(int run) { return 1 + PagingStride * run; }
 
 Memory measureMemory(const QString& folder, const vk::ThumbnailSettings& settings)
 {
-    const std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
-    control->setPath(folder);
-    waitUntilShown(*control, 1);
+    const std::unique_ptr<ctlThumbViewA> control = controlShowing(folder, settings);
     vk::bench::runEventLoopFor(2000);
     Memory memory;
     memory.restingKb = vk::bench::procStatusKb("VmRSS");
@@ -559,6 +614,8 @@ int main(int argc, char** argv)
     const Memory memory = measureMemory(photoDir.path(), settings);
     progress("page turns");
     const PageTurns turns = measurePageTurns(photoDir.path(), settings);
+    progress("go-to revisits");
+    const GoToRevisit goTo = measureGoToRevisit(photoDir.path(), settings);
     progress("held Page Down");
     const HeldKeys held = measureHeldKeys(photoDir.path(), settings);
     progress("second run through the shared store");
@@ -582,6 +639,10 @@ int main(int argc, char** argv)
     std::printf("detail page turn: best of %d, each on pages of its own (best-worst): %s, %s, %s; dwell %d ms\n",
                 Repetitions, spread("cold", turns.cold).constData(), spread("revisit", turns.revisit).constData(),
                 spread("next after dwell", turns.next).constData(), DwellMs);
+    std::printf("go-to revisit: box %s ms, next button %s ms, ratio %s\n", msText(goTo.box.best).constData(),
+                msText(goTo.next.best).constData(), ratioText(goTo.box.best, goTo.next.best).constData());
+    std::printf("detail go-to revisit: best of %d, pages already in memory (best-worst): %s, %s\n", Repetitions,
+                spread("box", goTo.box).constData(), spread("next button", goTo.next).constData());
     std::printf("held keys: %d presses, caught up %s after the last, cold page %s, ratio %s\n", HeldPresses,
                 msText(held.caughtUpMs).constData(), msText(turns.cold.best).constData(),
                 ratioText(held.caughtUpMs, turns.cold.best).constData());
@@ -612,9 +673,9 @@ int main(int argc, char** argv)
     std::printf("detail huge pictures: a fresh control in a process of its own; the page's time includes scanning its "
                 "folder; resident %s MB before it\n",
                 mbText(qint64(numberAfter(huge, StartOutput))).constData());
-    std::printf("goals: ratio-revisit >= 10, ratio-next >= 10, held keys ratio <= 1.5, second run ratio >= 5, peak "
-                "paging < 300 MB, after page within 60 MB of resting, huge peak < 600 MB, every page inside the memory limit "
-                "and never killed\n");
+    std::printf("goals: ratio-revisit >= 10, ratio-next >= 10, go-to revisit ratio <= 1.5, held keys ratio <= 1.5, "
+                "second run ratio >= 5, peak paging < 300 MB, after page within 60 MB of resting, huge peak < 600 MB, "
+                "every page inside the memory limit and never killed\n");
     std::printf("runs: times in ms until every cell of the page shows its picture; the shared store off except in "
                 "the second run; whole run %.0f s\n",
                 vk::bench::elapsedMs(whole) / 1000);

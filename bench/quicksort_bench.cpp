@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,12 @@ double timeSort(const QStringList& input, void (*sort)(QStringList&))
     return std::is_sorted(list.begin(), list.end()) ? ms : -1;
 }
 
-void prototypeSort(QStringList& list) { quickSort(list, 0, int(list.size()) - 1); }
+void prototypeSort(QStringList& list)
+{
+    StringArray array(std::move(list));
+    quickSort(array, StringArray::LBound, array.UBound());
+    list = array.values();
+}
 void standardSort(QStringList& list) { std::sort(list.begin(), list.end()); }
 
 } // namespace

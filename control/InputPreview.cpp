@@ -4,11 +4,13 @@
 #include "core/ControlLifetime.h"
 #include "core/HostEvents.h"
 #include "core/SharedOperations.h"
+#include "platform/CharacterOffer.h"
 #include "platform/InputTranslation.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 
 namespace vk {
 
@@ -29,6 +31,8 @@ bool InputPreview::concernsControl(QObject* watched) const
 bool InputPreview::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == CharacterOffer::offerType())
+        return answerOffer(watched, *static_cast<CharacterOffer*>(event));
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || m_redelivering || !concernsControl(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -70,6 +74,36 @@ bool InputPreview::preview(QObject* watched, QKeyEvent* key)
     const short original = keyAsciiFor(*key);
     if (original == 0)
         return false;
+    return previewCharacter(watched, key, original);
+}
+
+namespace {
+
+// Offers can only be awaited by the keys in progress at once; an offer that never came (a filter
+// of the part's own took the key) is forgotten after these many.
+constexpr qsizetype MaxAwaitedOffers = 16;
+
+// Tab and Shift+Tab move the focus before any part sees them as keys.
+bool movesFocus(const QKeyEvent& key)
+{
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    return tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+bool InputPreview::previewCharacter(QObject* watched, QKeyEvent* key, short original)
+{
+    QPointer<QObject> target(watched);
+    if (CharacterOffer::offersCharacters(*watched) && !movesFocus(*key)) {
+        // The part runs its key-down steps first; the character is previewed when it offers it.
+        // Keys that arrive during those steps (a page turn yields) are awaited beside it.
+        m_awaited.removeIf([](const AwaitedOffer& a) { return !a.part; });
+        if (m_awaited.size() >= MaxAwaitedOffers)
+            m_awaited.removeFirst();
+        m_awaited.append({target, key});
+        return false;
+    }
     short keyAscii = original;
     m_events.KeyPress(keyAscii);
     if (keyAscii == original || !target)
@@ -83,6 +117,24 @@ bool InputPreview::preview(QObject* watched, QKeyEvent* key)
     QCoreApplication::sendEvent(target, &changed);
     guard.check();
     m_redelivering = false;
+    return true;
+}
+
+bool InputPreview::answerOffer(QObject* watched, CharacterOffer& offer)
+{
+    const auto awaited = std::find_if(m_awaited.begin(), m_awaited.end(), [&](const AwaitedOffer& a) {
+        return a.part == watched && a.key == &offer.key();
+    });
+    if (awaited == m_awaited.end())
+        return false;
+    m_awaited.erase(awaited);
+    try {
+        m_events.KeyPress(offer.keyAscii);
+    } catch (const ControlDestroyed&) {
+        // The part is gone with the control; it checks that before going on.
+    } catch (const AutomationError& error) {
+        qWarning("thumbnail control: error %d while previewing a character: %s", error.number(), error.what());
+    }
     return true;
 }
 

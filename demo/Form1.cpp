@@ -111,7 +111,7 @@ void Form1::Command1_Click()
         showMessage(error.description());
         return;
     }
-    showMessage(QStringLiteral("%1 files").arg(folder->Count()));
+    showMessage(QString::number(folder->Count()));
     const QList<vk::FilePtr>& listed = folder->Files();
     m_files = QList<vk::FilePtr>(listed.size());
     m_list1->clear();
@@ -144,21 +144,19 @@ void Form1::Command2_Click(int index)
 
 void Form1::Command3_Click()
 {
-    QStringList paths;
+    StringArray paths;
     try {
-        paths = fileList(m_startFolder, 1);
+        paths = fileList(m_startFolder, FileListMode::Paths);
     } catch (const vk::AutomationError& error) {
         showMessage(error.description());
         return;
     }
-    quickSort(paths, 0, int(paths.size()) - 1);
-    showMessage(QStringLiteral("%1 files").arg(paths.size()));
-    m_files = QList<vk::FilePtr>(paths.size());
-    m_counter = 1;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
+    const int count = paths.UBound();
+    showMessage(QString::number(count));
+    m_files = QList<vk::FilePtr>(count);
+    // The sorted list is not kept: the loop only counts through it.
+    for (m_counter = 1; m_counter <= count; ++m_counter)
         QCoreApplication::processEvents();
-        ++m_counter;
-    }
 }
 
 vk::FilePtr Form1::fileAt(int position) const

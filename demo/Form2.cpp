@@ -246,6 +246,13 @@ void Form2::Form_Load(const QString& startFolder)
     }
 }
 
+void Form2::loadAndShow(const QString& startFolder, Qt::WindowState state)
+{
+    Form_Load(startFolder);
+    setWindowState(state);
+    show();
+}
+
 void Form2::setControlPath(const QString& folder)
 {
     try {

@@ -33,6 +33,10 @@ public:
 
     // The on-load steps: the two user menu items, Path to the start folder, the balloon tool tip.
     void Form_Load(const QString& startFolder);
+    // Opens the window as a loaded form opens: the on-load steps first, then the window is shown
+    // in `state`. The control builds its thumbnail menu when it is first shown, so the host's
+    // menu items are in it only when they were added before.
+    void loadAndShow(const QString& startFolder, Qt::WindowState state);
 
     ctlThumbViewA* ctlThumbViewA1() const { return m_control; }
     vk::PictureBox* Picture1() const { return m_picture1; }

@@ -8,19 +8,20 @@
 #include <algorithm>
 #include <utility>
 
-QStringList fileList(const QString& folderPath, int mode)
+StringArray fileList(const QString& folderPath, FileListMode mode)
 {
     const vk::FolderPtr folder = vk::FileSystemObject().GetFolder(folderPath);
-    QStringList list;
-    list.reserve(folder->Count());
-    for (const vk::FilePtr& file : folder->Files()) {
-        if (mode == 0)
-            list.append(file->Name());
-        else if (mode == 1)
-            list.append(file->Path());
-        else
-            list.append(QString());
+    const QList<vk::FilePtr>& files = folder->Files();
+    StringArray list(int(files.size()));
+    int position = StringArray::LBound;
+    for (const vk::FilePtr& file : files) {
+        if (mode == FileListMode::Names)
+            list[position] = file->Name();
+        else if (mode == FileListMode::Paths)
+            list[position] = file->Path();
+        ++position;
     }
+    quickSort(list, StringArray::LBound, list.UBound());
     return list;
 }
 
@@ -77,30 +78,35 @@ int gatherEqualRun(QString* d, int pivot, int hi)
     return end;
 }
 
+// Sorts d[first..last]. The smaller side is sorted by a recursive call and the larger one by the
+// next round of the loop, so the recursion is never deeper than log2 of the range's length.
+void sortRange(QString* d, int first, int last, QRandomGenerator& random)
+{
+    while (first < last) {
+        const int pivot = movingHolePartition(d, first, last, random);
+        const int rightStart = gatherEqualRun(d, pivot, last);
+        const int leftLength = pivot - first;
+        const int rightLength = last - rightStart + 1;
+        if (leftLength < rightLength) {
+            sortRange(d, first, pivot - 1, random);
+            first = rightStart;
+        } else {
+            sortRange(d, rightStart, last, random);
+            last = pivot - 1;
+        }
+    }
+}
+
 } // namespace
 
-void quickSort(QStringList& a, int lo, int hi)
+void quickSort(StringArray& a, int lo, int hi)
 {
-    lo = std::max(lo, 0);
-    hi = int(std::min<qsizetype>(hi, a.size() - 1));
+    lo = std::max(lo, StringArray::LBound);
+    hi = std::min(hi, a.UBound());
     if (lo >= hi)
         return;
     // A fixed seed: the same list is sorted by the same steps every run.
     thread_local QRandomGenerator random(0x7415u);
-    QString* d = a.data();
-    // The smaller side is sorted by a recursive call and the larger one by the next round of
-    // this loop, so the recursion is never deeper than log2 of the range's length.
-    while (lo < hi) {
-        const int pivot = movingHolePartition(d, lo, hi, random);
-        const int rightStart = gatherEqualRun(d, pivot, hi);
-        const int leftLength = pivot - lo;
-        const int rightLength = hi - rightStart + 1;
-        if (leftLength < rightLength) {
-            quickSort(a, lo, pivot - 1);
-            lo = rightStart;
-        } else {
-            quickSort(a, rightStart, hi);
-            hi = pivot - 1;
-        }
-    }
+    // In the strings' storage position p is at offset p - LBound.
+    sortRange(&a[StringArray::LBound], lo - StringArray::LBound, hi - StringArray::LBound, random);
 }

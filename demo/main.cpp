@@ -45,8 +45,7 @@ void runHostModally(QSettings& settings, const QString& folder)
     QEventLoop loop;
     HideWatcher watcher(loop);
     host.installEventFilter(&watcher);
-    host.showMaximized();
-    host.Form_Load(folder);
+    host.loadAndShow(folder, Qt::WindowMaximized);
     loop.exec();
 }
 
@@ -97,13 +96,8 @@ int main(int argc, char** argv)
         window = std::move(form);
     } else {
         auto form = std::make_unique<Form2>(settings);
-        if (parser.isSet(screenshot))
-            form->show();
-        else
-            form->showMaximized();
-        // Loaded once shown: the control makes its thumbnail cells when it is first shown, and a
-        // scan before that would leave the first page unpainted.
-        form->Form_Load(absoluteFolder);
+        // A screenshot shows the window at its own size, as with the prototype.
+        form->loadAndShow(absoluteFolder, parser.isSet(screenshot) ? Qt::WindowNoState : Qt::WindowMaximized);
         window = std::move(form);
     }
 

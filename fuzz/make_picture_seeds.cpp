@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Writes small, whole pictures into the folder given as the argument, for the fuzz targets to
 // start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation, with a camera's
-// thumbnail in their EXIF block), the EXIF data of those alone, BMPs of each
+// thumbnail in their EXIF block, progressive ones of each subsampling with restart markers and
+// several DC refinement scans), the EXIF data of those alone, BMPs of each
 // depth Qt writes, GIFs, and PNGs as the shared thumbnail store keeps them, one of them stored
 // in a size class it does not fit.
 #include "StoredThumbnailOriginal.h"
 #include "tests/support/CameraJpeg.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +115,21 @@ int main(int argc, char** argv)
         done &= writeBytes((name + ".jpg").constData(), vk::test::cameraJpeg(photo, {}, exif, progressive, 50));
         done &= writeBytes(("exif-" + name + ".tiff").constData(), vk::test::exifBlock(exif));
     }
+
+    // Progressive JPEGs of the layouts whose scans a decode at 1/8 reads differently.
+    const QImage layoutPicture = picture(QSize(131, 97));
+    const struct {
+        const char* name;
+        vk::test::ProgressiveLayout layout;
+    } layouts[] = {
+        {"layout-420.jpg", {.quality = 50}},
+        {"layout-444-restarts.jpg", {.lumaH = 1, .lumaV = 1, .restartRows = 1, .quality = 50}},
+        {"layout-422-refinements.jpg", {.lumaH = 2, .lumaV = 1, .dcBitsDeferred = 3, .quality = 50}},
+        {"layout-grey.jpg", {.grey = true, .dcBitsDeferred = 0, .quality = 50}},
+        {"layout-dc-per-component.jpg", {.lumaH = 1, .lumaV = 1, .dcScanPerComponent = true, .quality = 50}},
+    };
+    for (const auto& [name, layout] : layouts)
+        done &= writeBytes(name, vk::test::progressiveJpeg(layoutPicture, layout));
 
     const auto original = vk::fuzz::storedThumbnailOriginal();
     done &= write(storedThumbnail(vk::SharedThumbnailStore::thumbnailSize(original.pictureSize, 256)),

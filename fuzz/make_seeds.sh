@@ -19,8 +19,11 @@ printf 'a^1^2^3^4^5\r\nb\r\nlast line' >"$list/too-many-fields.txt"
 # Pictures: the header readers and the whole load and draw start from the same files.
 pictures=$out/picture_decode
 "$picture_seeds" "$out/made"
-mkdir -p "$pictures" "$out/picture_header" "$out/thumbnail_store" "$out/exif_block"
+mkdir -p "$pictures" "$out/picture_header" "$out/thumbnail_store" "$out/exif_block" "$out/dc_scan_filter"
 mv "$out"/made/stored-*.png "$out/thumbnail_store/"
+# Progressive JPEGs of every layout (and Qt's own progressive ones) for the walk of their scans;
+# they stay among the pictures too.
+cp "$out"/made/layout-*.jpg "$out"/made/progressive.jpg "$out"/made/camera3.jpg "$out/dc_scan_filter/"
 mv "$out"/made/exif-*.tiff "$out/exif_block/"
 mv "$out"/made/* "$pictures/"
 rmdir "$out/made"

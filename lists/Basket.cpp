@@ -24,7 +24,7 @@ Basket::Basket(ControlState& state, ConstituentParts& parts, HostEvents& events,
     PictureBox* strip = m_parts.picThumbBasket1;
     strip->setDropTarget(true);
     connect(strip, &PictureBox::DragOver, this,
-            partHandler([this](const QMimeData* data, float, float, short state, bool& accept) {
+            partHandler([this](const QMimeData* data, float, float, short state, bool& accept, QRect&) {
                 // Only this control's own thumbnails are taken (an index means nothing in another
                 // control's catalogue); each notice of one turns the strip red.
                 accept = state == PictureBox::DragLeave || readOwnThumbDrag(data, dragIdentityOf(&m_parts));

@@ -22,9 +22,15 @@ Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& e
 {
     PictureBox* grid = m_parts.picThumbContainer1;
     grid->setDropTarget(true);
+    // A drag of this control's thumbnail starts over its own cell, where nothing is taken: the
+    // grid takes the drag in as it enters and says at each move whether the pointer is
+    // between the cells, which is where a drop bookmarks.
     connect(grid, &PictureBox::DragOver, this,
-            partHandler([this](const QMimeData* data, float x, float y, short state, bool& accept) {
-                accept = state != PictureBox::DragLeave && dropsOnTheGrid(data, x, y);
+            partHandler([this](const QMimeData* data, float x, float y, short state, bool& accept, QRect& answer) {
+                if (state == PictureBox::DragEnter)
+                    accept = readOwnThumbDrag(data, dragIdentityOf(&m_parts)).has_value();
+                else if (state == PictureBox::DragMoving)
+                    accept = m_state.TabBookmarks && dropsOnTheGrid(data, x, y, &answer);
             }));
     // The bookmark is for the selected cell, which is the dragged one: its press gave it the focus.
     connect(grid, &PictureBox::DragDrop, this, partHandler([this](const QMimeData* data, float x, float y) {
@@ -35,14 +41,22 @@ Bookmarks::Bookmarks(ControlState& state, ConstituentParts& parts, HostEvents& e
     connect(m_parts.mnuBookmarksClear, &MenuEntry::Click, this, partHandler([this] { BookmarksClear(); }));
 }
 
-bool Bookmarks::dropsOnTheGrid(const QMimeData* data, float x, float y) const
+bool Bookmarks::dropsOnTheGrid(const QMimeData* data, float x, float y, QRect* refusedArea) const
 {
     if (!readOwnThumbDrag(data, dragIdentityOf(&m_parts)))
         return false;
     // Between the cells only (the bands of the frames there count as between); a cell or the
-    // magnifier under the pointer takes nothing.
-    const QWidget* under = m_parts.picThumbContainer1->childAt(QPoint(twipsToPixels(x), twipsToPixels(y)));
-    return !under || qobject_cast<const Shape*>(under);
+    // magnifier under the pointer takes nothing, anywhere on it.
+    const PictureBox* grid = m_parts.picThumbContainer1;
+    const QWidget* under = grid->childAt(QPoint(twipsToPixels(x), twipsToPixels(y)));
+    if (!under || qobject_cast<const Shape*>(under))
+        return true;
+    if (refusedArea) {
+        const QPoint origin = under->mapTo(grid, QPoint(0, 0));
+        *refusedArea = QRect(pixelsToTwips(origin.x()), pixelsToTwips(origin.y()), pixelsToTwips(under->width()),
+                             pixelsToTwips(under->height()));
+    }
+    return false;
 }
 
 void Bookmarks::AddBookmark()

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QMimeData;
+class QRect;
 
 namespace vk {
 
@@ -45,7 +46,9 @@ public:
     void HideBookmarkFrames();
 
 private:
-    bool dropsOnTheGrid(const QMimeData* data, float x, float y) const;
+    // Whether this control's thumbnail dropped at (x, y), twips in the grid, lies between the
+    // cells; when it does not, `refusedArea` (if given) becomes the part under it, in twips.
+    bool dropsOnTheGrid(const QMimeData* data, float x, float y, QRect* refusedArea = nullptr) const;
 
     ControlState& m_state;
     ConstituentParts& m_parts;

@@ -29,6 +29,9 @@ void TabPages::TabChanged()
         return;
     ConstituentParts& p = m_parts;
     ShowThumbnailPage(shownWhen(tab == TabPage::Thumbnails));
+    // The toolbar sits on the thumbnail tab without being one of its page's parts: like every
+    // part of a tab, it shows with its tab only.
+    p.tbThumbToolbar->setVisible(tab == TabPage::Thumbnails);
     ShowListGroup(p.lvFileListView, p.lvPicturePreview, shownWhen(tab == TabPage::Files));
     ShowListGroup(p.lvBasketListView, p.lvBasketPreview, shownWhen(tab == TabPage::Basket));
     ShowListGroup(p.lvBookMarksListview, p.lvBookmarkPreview, shownWhen(tab == TabPage::Bookmarks));

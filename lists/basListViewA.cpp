@@ -2,13 +2,11 @@
 #include "lists/basListViewA.h"
 
 #include "common/Cp1252.h"
+#include "platform/FileReplacement.h"
 #include "platform/ListView.h"
 #include "platform/NativePath.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <fcntl.h>
@@ -65,7 +63,17 @@ int numberForErrno(int error)
     }
 }
 
-// Closes the descriptor however reading ends.
+// The file a symbolic link at `path` leads to; empty when there is no link there, or when it
+// leads nowhere (the link itself is then replaced).
+QByteArray linkTarget(const QByteArray& path)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    return NativePath::resolved(path);
+}
+
+// Closes the descriptor however reading or writing ends.
 struct Descriptor {
     int fd = -1;
     ~Descriptor()
@@ -100,32 +108,44 @@ QByteArray ListViewFileBytes(const ListView& list)
 void ListViewSaveFile(const QString& path, const ListView& list)
 {
     const QByteArray bytes = ListViewFileBytes(list);
-    const auto fail = [&path](const QFileDevice& file) {
-        const bool folderExists = QFileInfo(path).absoluteDir().exists();
-        return AutomationError(folderExists ? AutomationError::PathFileAccessError : AutomationError::PathNotFound,
-                               QStringLiteral("Cannot write the file %1: %2").arg(quoted(path), file.errorString()));
+    const auto fail = [&path](int number, int error) {
+        return AutomationError(number, QStringLiteral("Cannot write the file %1: %2").arg(quoted(path), qt_error_string(error)));
     };
+    if (path.isEmpty())
+        throw AutomationError(AutomationError::BadFileName, QStringLiteral("Cannot write a file without a name"));
+    std::optional<QByteArray> native = NativePath::systemPath(path);
+    if (!native)
+        throw AutomationError(AutomationError::BadFileName,
+                              QStringLiteral("Cannot write the file %1: its name holds a NUL character").arg(quoted(path)));
+    // A link is kept: the file it leads to is the one replaced.
+    if (const QByteArray target = linkTarget(*native); !target.isEmpty())
+        native = target;
+    const qsizetype slash = native->lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : native->left(slash);
+    const QByteArray name = native->mid(slash + 1);
+    Descriptor folderFd;
+    folderFd.fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd.fd < 0) {
+        const int error = errno;
+        throw fail(error == ENOENT || error == ENOTDIR ? AutomationError::PathNotFound : AutomationError::PathFileAccessError,
+                   error);
+    }
     // The bytes go to a temporary file beside the target, which replaces it only once all of
     // them are written, so a full disk leaves the old file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail(file);
-    if (file.write(bytes) != bytes.size()) {
-        const AutomationError error = fail(file);
-        file.cancelWriting();
-        throw error;
-    }
-    if (!file.commit())
-        throw fail(file);
+    if (const int error = replaceFile(folderFd.fd, name, bytes, {std::nullopt, true}); error != 0)
+        throw fail(AutomationError::PathFileAccessError, error);
 }
 
 QByteArray ReadListFile(const QString& path)
 {
     if (path.isEmpty())
         throw AutomationError(AutomationError::BadFileName, QStringLiteral("Cannot read a file without a name"));
+    const std::optional<QByteArray> native = NativePath::systemPath(path);
+    if (!native)
+        throw readError(AutomationError::BadFileName, path, QStringLiteral("its name holds a NUL character"));
     // Non-blocking, so opening a FIFO returns at once instead of waiting for a writer.
     Descriptor file;
-    file.fd = ::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    file.fd = ::open(native->constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
         const int error = errno;
         throw readError(numberForErrno(error), path, qt_error_string(error));

@@ -39,7 +39,8 @@ private:
 QByteArray ListViewFileBytes(const ListView& list);
 
 // Writes the list to `path` in full or not at all: a failing write leaves the file that was
-// there untouched. Throws AutomationError naming the file and the reason.
+// there untouched. Throws AutomationError naming the file and the system's reason, 52 for a name
+// that holds a NUL character.
 void ListViewSaveFile(const QString& path, const ListView& list);
 
 // The bytes of a regular file of at most ListFileMaxBytes. Refuses, before reading, anything

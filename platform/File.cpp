@@ -35,12 +35,28 @@ File::File(const QString& folderPath, QString name, std::shared_ptr<const Direct
 QByteArray File::nativePath() const { return NativePath::encode(m_path); }
 QByteArray File::nativeName() const { return NativePath::encode(m_name); }
 
+QByteArray File::absoluteNativePath() const
+{
+    // The folder's path is clean already, and a listed name is neither "." nor "..".
+    if (m_directory && !m_directory->absolutePath().isEmpty()) {
+        const QByteArray& folder = m_directory->absolutePath();
+        if (folder.endsWith('/'))
+            return folder + nativeName();
+        return folder + '/' + nativeName();
+    }
+    return NativePath::absolute(nativePath());
+}
+
 void File::readAttributes() const noexcept
 {
     struct statx sx {};
-    const QByteArray path = m_directory ? nativeName() : nativePath();
+    const std::optional<QByteArray> path = NativePath::systemPath(m_directory ? m_name : m_path);
     const int base = m_directory ? m_directory->fd() : AT_FDCWD;
-    if (statx(base, path.constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+    if (!path) {
+        m_readError = ENOENT;
+        return;
+    }
+    if (statx(base, path->constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
         m_readError = errno;
         return;
     }

@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vk {
 
@@ -17,14 +18,17 @@ namespace vk {
 /// path limit still gives every file in it.
 class VUEKIT07_EXPORT DirectoryHandle {
 public:
-    explicit DirectoryHandle(int fd) : m_fd(fd) {}
+    /// `absolutePath` is where the folder was when it was opened, from the root (NativePath::absolute).
+    explicit DirectoryHandle(int fd, QByteArray absolutePath = {}) : m_fd(fd), m_absolutePath(std::move(absolutePath)) {}
     ~DirectoryHandle();
     DirectoryHandle(const DirectoryHandle&) = delete;
     DirectoryHandle& operator=(const DirectoryHandle&) = delete;
     int fd() const { return m_fd; }
+    const QByteArray& absolutePath() const { return m_absolutePath; }
 
 private:
     int m_fd = -1;
+    QByteArray m_absolutePath;
 };
 
 /// One regular file of a folder listing, shared by reference between the catalogue, the lists
@@ -52,6 +56,10 @@ public:
 
     QByteArray nativePath() const;
     QByteArray nativeName() const;
+    /// The path from the root, cleaned (NativePath::absolute): a file listed from a folder named
+    /// relative to the current folder is found where the current folder was when it was
+    /// listed. Empty when that cannot be told.
+    QByteArray absoluteNativePath() const;
     /// The open folder the file is listed in; none for a file named by its path alone.
     const std::shared_ptr<const DirectoryHandle>& directory() const { return m_directory; }
 

@@ -27,7 +27,14 @@ struct FileIdentity {
     }
     qint64 modifiedSeconds() const { return modifiedNs >= 0 ? modifiedNs / 1000000000 : -((-modifiedNs + 999999999) / 1000000000); }
 
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    // Written out rather than defaulted, with its != beside it, so that hosts compiling this
+    // installed header as C++17 get the same member-by-member comparison.
+    friend constexpr bool operator==(const FileIdentity& a, const FileIdentity& b) noexcept
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs &&
+               a.changedNs == b.changedNs;
+    }
+    friend constexpr bool operator!=(const FileIdentity& a, const FileIdentity& b) noexcept { return !(a == b); }
 };
 
 } // namespace vk

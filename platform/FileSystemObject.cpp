@@ -63,8 +63,11 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
     if (path.isEmpty())
         throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: no folder was named"));
     const QString folderPath = withoutTrailingSlash(path);
-    const QByteArray native = NativePath::encode(folderPath);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    const std::optional<QByteArray> native = NativePath::systemPath(folderPath);
+    if (!native)
+        throw AutomationError(AutomationError::BadFileName,
+                              QStringLiteral("Bad file name or number: the folder's name holds a NUL character: %1").arg(path));
+    const int fd = ::open(native->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM)
@@ -75,7 +78,9 @@ FolderPtr FileSystemObject::GetFolder(const QString& path) const
         throw AutomationError(AutomationError::PathNotFound, QStringLiteral("Path not found: %1").arg(path));
     }
     // The listing reads through a duplicate; the original stays open for the files' stats.
-    auto directory = std::make_shared<const DirectoryHandle>(fd);
+    // Where the folder is now, so its files keep one name from the root whatever the current
+    // folder becomes later.
+    auto directory = std::make_shared<const DirectoryHandle>(fd, NativePath::absolute(*native));
     const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(listingFd >= 0 ? fdopendir(listingFd) : nullptr, &closedir);
     if (!dir) {
@@ -135,8 +140,9 @@ bool FileSystemObject::FileExists(const QString& path) const
 {
     if (path.isEmpty())
         return false;
+    const std::optional<QByteArray> native = NativePath::systemPath(path);
     struct stat st {};
-    return ::stat(NativePath::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return native && ::stat(native->constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace vk

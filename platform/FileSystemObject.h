@@ -35,7 +35,8 @@ using FolderPtr = QSharedPointer<Folder>;
 class FileSystemObject {
 public:
     // Throws AutomationError 76 when the path is empty, does not exist or is not a folder, and
-    // 70 when the folder may not be read, 52 when its name is longer than the system can open.
+    // 70 when the folder may not be read, 52 when its name is longer than the system can open or
+    // holds a NUL character.
     FolderPtr GetFolder(const QString& path) const;
     bool FileExists(const QString& path) const;
 

@@ -23,14 +23,9 @@ bool isSupportedSof(int marker)
     return marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
 }
 
-bool isAnySof(int marker)
-{
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
 } // namespace
 
-PictureHeader readJpegHeader(ContentBytes& bytes)
+PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes)
 {
     PictureHeader header;
     std::array<JpegComponent, 4> components{};
@@ -67,7 +62,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
         if (length < 2)
             return {};
 
-        if (isAnySof(marker)) {
+        if (isJpegFrameMarker(marker)) {
             if (sof != 0 || !isSupportedSof(marker))
                 return {};
             uchar f[6];
@@ -121,13 +116,21 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
             header.progressive = sof == 0xC2 || sof == 0xCA || scanComponents < componentCount;
 
             qint64 coefficients = 0;
+            qint64 dcScanCoefficients = 0;
             qint64 firstScanBlocks = 0;
             const qint64 mcuColumns = divUp(width, 8 * qint64(hMax));
             const qint64 mcuRows = divUp(height, 8 * qint64(vMax));
             for (int i = 0; i < componentCount; ++i) {
                 const JpegComponent& comp = components[size_t(i)];
                 // Buffers are padded to whole MCUs; each block is 64 coefficients of 2 bytes.
-                coefficients += mcuColumns * comp.h * mcuRows * comp.v * 64 * 2;
+                const qint64 blocksPerRow = mcuColumns * comp.h;
+                coefficients += blocksPerRow * mcuRows * comp.v * 64 * 2;
+                // Decoded from its DC scans at 1/8, a component drawn a pixel a block keeps 2 bytes
+                // a block and lends libjpeg five MCU rows of full blocks (DcCoefficientArrays); one
+                // subsampled both ways is scaled up by a larger inverse DCT and keeps them all.
+                const bool keepsAc = hMax % (2 * comp.h) == 0 && vMax % (2 * comp.v) == 0;
+                dcScanCoefficients += keepsAc ? blocksPerRow * mcuRows * comp.v * 64 * 2
+                                              : blocksPerRow * (mcuRows * comp.v * 2 + 5 * qint64(comp.v) * 64 * 2);
             }
             for (int s = 0; s < scanComponents; ++s) {
                 const int id = bytes.byteAt(pos + 3 + 2 * qint64(s));
@@ -146,6 +149,8 @@ PictureHeader readJpegHeader(ContentBytes& bytes)
             }
             header.coefficientBytes = coefficients;
             header.components = componentCount;
+            if (dcScanCoefficientBytes)
+                *dcScanCoefficientBytes = sof == 0xC2 && componentCount != 4 ? dcScanCoefficients : coefficients;
             // Sequential Huffman data spends at least a bit on each block of its first scan
             // (a DC and an end-of-block code), so a shorter file cannot be whole. So does a
             // progressive Huffman scan of DC coefficients, which has no end-of-band runs; only

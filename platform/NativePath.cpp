@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/NativePath.h"
 
+#include <QByteArrayList>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace vk::NativePath {
 
@@ -96,6 +102,61 @@ QByteArray encode(const QString& path)
         }
     }
     return out;
+}
+
+std::optional<QByteArray> systemPath(const QString& path)
+{
+    if (path.contains(QChar(0)))
+        return std::nullopt;
+    return encode(path);
+}
+
+namespace {
+QByteArray currentFolder()
+{
+    QByteArray folder(PATH_MAX, Qt::Uninitialized);
+    while (!::getcwd(folder.data(), size_t(folder.size()))) {
+        if (errno != ERANGE)
+            return {};
+        folder.resize(folder.size() * 2);
+    }
+    folder.truncate(qsizetype(qstrlen(folder.constData())));
+    // Outside the process's root the system names the folder "(unreachable)...": no path.
+    return folder.startsWith('/') ? folder : QByteArray();
+}
+} // namespace
+
+QByteArray absolute(const QByteArray& path)
+{
+    QByteArray full = path;
+    if (!path.startsWith('/')) {
+        const QByteArray folder = currentFolder();
+        if (folder.isEmpty())
+            return {};
+        full = folder + '/' + path;
+    }
+    QByteArrayList parts;
+    for (const QByteArray& part : full.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return '/' + parts.join('/');
+}
+
+QByteArray resolved(const QByteArray& path)
+{
+    char* real = ::realpath(path.constData(), nullptr);
+    if (!real)
+        return {};
+    QByteArray result(real);
+    std::free(real);
+    return result;
 }
 
 } // namespace vk::NativePath

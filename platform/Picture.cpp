@@ -2,6 +2,7 @@
 #include "platform/Picture.h"
 
 #include "platform/AutomationError.h"
+#include "platform/DcScanDecode.h"
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
@@ -110,6 +111,7 @@ struct Picture::Data {
     PictureHeader header;
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
+    qint64 dcScanCoefficientBytes = 0; // what a decode from its DC scans holds (JPEG)
 
     // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
     // (The decoders scale before they turn.)
@@ -119,7 +121,11 @@ struct Picture::Data {
     }
 };
 
-Picture Picture::load(const QString& path) { return open(AT_FDCWD, NativePath::encode(path)); }
+Picture Picture::load(const QString& path)
+{
+    // A name the system cannot be given is no file: open refuses the empty name.
+    return open(AT_FDCWD, NativePath::systemPath(path).value_or(QByteArray()));
+}
 
 Picture Picture::load(const File& file)
 {
@@ -163,6 +169,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
     if (data->header.format == PictureFormat::Jpeg) {
+        data->dcScanCoefficientBytes = dcScanCoefficientBytes(device);
         // Qt's own reading of the EXIF orientation, so that size() agrees with what render applies.
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
@@ -218,7 +225,10 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
 {
     if (!m_data)
         return 0;
-    return vk::estimatedDecodeBytes(m_data->header, m_data->swappedByTurn(pixels));
+    const QSize stored = m_data->swappedByTurn(pixels);
+    const qint64 fromDcScans =
+        dcScanDecodeBytes(m_data->header, m_data->dcScanCoefficientBytes, stored, m_data->identity.size);
+    return fromDcScans >= 0 ? fromDcScans : vk::estimatedDecodeBytes(m_data->header, stored);
 }
 
 QImage Picture::render(QSize pixels) const
@@ -242,7 +252,12 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
-    const QImage image = decodeAt(device, data.header, data.swappedByTurn(pixels), data.transformation);
+    // A progressive JPEG drawn at an eighth or less comes from the scans such a decode reads; the
+    // rest through the decoders above. Both stretch on this thread.
+    const QSize stored = data.swappedByTurn(pixels);
+    const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
+    const QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation)
+                                     : decodeAt(device, data.header, stored, data.transformation);
     return image.isNull() ? image : scaledInThisThread(image, pixels);
 }
 

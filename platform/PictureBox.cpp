@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureBox.h"
 
+#include "platform/CharacterOffer.h"
 #include "platform/InputTranslation.h"
+#include "platform/PartFocus.h"
 #include "platform/PartAccessibility.h"
 #include "platform/Picture.h"
 #include "platform/ColourValue.h"
@@ -35,6 +37,10 @@ PictureBox::PictureBox(QWidget* parent) : TwipsGeometry(parent)
     ensureSurface();
     // Before anything can ask for the box's interface, which Qt keeps once made.
     installPartAccessibility();
+    CharacterOffer::markOfferingPart(*this);
+    m_focus = new PartFocus(*this);
+    connect(m_focus, &PartFocus::gained, this, &PictureBox::GotFocus);
+    connect(m_focus, &PartFocus::lost, this, &PictureBox::LostFocus);
 }
 
 void PictureBox::Move(int left, int top, int width, int height)
@@ -194,11 +200,16 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     short keyCode = keyCodeFor(*event);
     short shift = shiftMaskFor(*event);
+    event->accept();
+    // A handler may delete the box, and its owner with it: the character then goes nowhere.
     const QPointer<PictureBox> alive(this);
     emit KeyDown(keyCode, shift);
-    if (short keyAscii = keyAsciiFor(*event); keyAscii != 0 && alive)
+    short keyAscii = keyAsciiFor(*event);
+    if (keyAscii == 0 || !alive)
+        return;
+    keyAscii = CharacterOffer::offer(*this, *event, keyAscii);
+    if (keyAscii != 0 && alive)
         emit KeyPress(keyAscii);
-    event->accept();
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* event)
@@ -212,24 +223,46 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-void PictureBox::offerDrag(QDropEvent* event, DragState state)
+bool PictureBox::offerDrag(QDropEvent* event, DragState state, QRect& answer)
 {
     const QPointF at = pointInTwips(event->position());
     bool accept = false;
-    emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept);
-    if (accept)
+    answer = QRect(at.toPoint(), QSize(TwipsPerPixel, TwipsPerPixel));
+    emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept, answer);
+    return accept;
+}
+
+// Qt sends no more of a drag to a box that refused its entering, so the entering decides only
+// whether the drag is one the box wants; the place is judged on every move, and Qt follows
+// the entering with a move at once.
+void PictureBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    QRect answer;
+    if (offerDrag(event, DragEnter, answer))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void PictureBox::dragEnterEvent(QDragEnterEvent* event) { offerDrag(event, DragEnter); }
-void PictureBox::dragMoveEvent(QDragMoveEvent* event) { offerDrag(event, DragMoving); }
+void PictureBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QRect answer;
+    const bool accept = offerDrag(event, DragMoving, answer);
+    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height());
+    // The cursor shows whether a drop here would be taken.
+    if (accept) {
+        event->acceptProposedAction();
+        event->accept(pixels);
+    } else {
+        event->ignore(pixels);
+    }
+}
 
 void PictureBox::dragLeaveEvent(QDragLeaveEvent*)
 {
     bool accept = false;
-    emit DragOver(nullptr, 0, 0, DragLeave, accept);
+    QRect answer;
+    emit DragOver(nullptr, 0, 0, DragLeave, accept, answer);
 }
 
 void PictureBox::dropEvent(QDropEvent* event)
@@ -242,13 +275,13 @@ void PictureBox::dropEvent(QDropEvent* event)
 void PictureBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    emit GotFocus();
+    m_focus->focusIn();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    emit LostFocus();
+    m_focus->focusOut(*event);
 }
 
 } // namespace vk

@@ -13,6 +13,7 @@ class QMimeData;
 
 namespace vk {
 
+class PartFocus;
 class Picture;
 
 // A drawing surface that keeps its drawing: drawing calls paint into an image of the
@@ -57,7 +58,8 @@ public:
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
 
-    // Whether drags are offered to the box at all; the DragOver handler decides which it takes.
+    // Whether drags are offered to the box at all; the DragOver handler decides which it takes
+    // and where.
     void setDropTarget(bool on) { setAcceptDrops(on); }
 
     enum DragState : short { DragEnter = 0, DragLeave = 1, DragMoving = 2 };
@@ -73,9 +75,13 @@ signals:
     void KeyUp(short& keyCode, short& shift);
     void GotFocus();
     void LostFocus();
-    // A drag entered, moved over or left the box (position in twips; no data on leaving). The
-    // handler sets `accept` to take a drop at that position.
-    void DragOver(const QMimeData* data, float x, float y, short state, bool& accept);
+    // A drag entered, moved over or left the box (position in twips; no data on leaving). On
+    // entering, the handler sets `accept` when the drag is one the box may take anywhere: only
+    // then does the box hear its moves and its drop. On each move it sets `accept` when a drop
+    // at that position would be taken, and may widen `answer` (twips in the box, at first the
+    // position alone) to the area where that answer holds, where the pointer is not asked
+    // about again.
+    void DragOver(const QMimeData* data, float x, float y, short state, bool& accept, QRect& answer);
     void DragDrop(const QMimeData* data, float x, float y);
 
 protected:
@@ -95,7 +101,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void offerDrag(QDropEvent* event, DragState state);
+    bool offerDrag(QDropEvent* event, DragState state, QRect& answer);
 
     // Brings the surface to the widget's current size and pixel ratio.
     void ensureSurface();
@@ -106,6 +112,7 @@ private:
     quint32 m_backColor = 0x8000000F;
     QString m_tag;
     QAccessible::Role m_accessibleRole = QAccessible::Client;
+    PartFocus* m_focus = nullptr;
     bool m_leftPressed = false;
     bool m_doubleClicked = false;
 };

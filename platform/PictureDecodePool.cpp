@@ -209,7 +209,9 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
 
         // The store holds pictures at fixed sizes with their shape kept: one that covers the cell
         // is read, or made and written, and stretched to the cell.
-        const QByteArray nativePath = request.file ? request.file->nativePath() : NativePath::encode(request.path);
+        // The store knows a file by its name from the root, however the folder was named.
+        const QByteArray nativePath = request.file ? request.file->absoluteNativePath()
+                                                   : NativePath::absolute(NativePath::encode(request.path));
         const int sizeClass = m_store && nativePath.startsWith('/')
             ? SharedThumbnailStore::sizeClassFor(picture.size(), request.pixels)
             : 0;
@@ -233,6 +235,8 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
         }
         const QSize target = sizeClass > 0 ? SharedThumbnailStore::thumbnailSize(picture.size(), sizeClass)
                                            : request.pixels;
+        if (m_beforeDecode)
+            m_beforeDecode(request, priority);
         const QImage decoded = decode(picture, target, priority);
         if (decoded.isNull())
             return {};

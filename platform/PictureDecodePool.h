@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -101,6 +102,12 @@ public:
     quint64 embeddedThumbnailCount() const { return m_fromEmbedded.load(); }
     // Waits until no background decode or store write is queued or running.
     void waitForBackground();
+    // Called on the decoding thread just before a picture is decoded from its file (found
+    // neither in memory nor in the store), with its request and priority: lets a test or a
+    // measurement see which pictures are decoded, or hold decodes back. Set while no decode
+    // runs.
+    using DecodeObserver = std::function<void(const Request&, Priority)>;
+    void setBeforeDecode(DecodeObserver observer) { m_beforeDecode = std::move(observer); }
 
 private:
     QFuture<QImage> run(QThreadPool& threads, const Request& request, Priority priority,
@@ -139,6 +146,7 @@ private:
     bool m_embeddedThumbnails = true;
     std::atomic<quint64> m_decoded = 0;
     std::atomic<quint64> m_fromEmbedded = 0;
+    DecodeObserver m_beforeDecode;
 };
 
 } // namespace vk

@@ -120,19 +120,24 @@ void QtDrag::startDrag(QWidget& source, QMimeData* data, const QImage& picture)
 QUrl QtShell::fileUrl(const QString& path)
 {
     const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
-    return QUrl::fromEncoded("file://" + NativePath::encode(absolute).toPercentEncoding("/"), QUrl::StrictMode);
+    const std::optional<QByteArray> native = NativePath::systemPath(absolute);
+    if (!native)
+        return {};
+    return QUrl::fromEncoded("file://" + native->toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 bool QtShell::openFile(const QString& path)
 {
     // A file URL handed to the desktop, never a command line: nothing in the name can be run.
-    return QDesktopServices::openUrl(fileUrl(path));
+    const QUrl url = fileUrl(path);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 bool QtShell::showProperties(const QString& path)
 {
     struct stat status {};
-    if (path.isEmpty() || ::stat(NativePath::encode(path).constData(), &status) != 0)
+    const std::optional<QByteArray> native = NativePath::systemPath(path);
+    if (path.isEmpty() || !native || ::stat(native->constData(), &status) != 0)
         return false;
     const QDBusConnection bus = m_busConnectionName.isEmpty() ? QDBusConnection::sessionBus()
                                                               : QDBusConnection(m_busConnectionName);

@@ -72,6 +72,7 @@ public:
     // The file URL of a path, made from the path's own bytes (platform/NativePath.h): every
     // byte but the unreserved ones and '/' percent-encoded, so no character of a name is taken
     // for part of the URL ('#', '?', '%') and a name that is not UTF-8 still names its file.
+    // Empty for a path that holds a NUL character, which names no file.
     static QUrl fileUrl(const QString& path);
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/SharedThumbnailStore.h"
 
 #include "platform/DescriptorGuard.h"
+#include "platform/FileReplacement.h"
 #include "platform/NativePath.h"
 #include "platform/PngChunks.h"
 
@@ -11,11 +12,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,17 +77,6 @@ bool isWithin(const QByteArray& path, const QByteArray& folder)
     return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
 }
 
-// The path with every link and dot resolved; empty when it does not lead anywhere.
-QByteArray resolved(const QByteArray& path)
-{
-    char* real = ::realpath(path.constData(), nullptr);
-    if (!real)
-        return {};
-    QByteArray result(real);
-    std::free(real);
-    return result;
-}
-
 // A link in the place of a store folder is never followed: whoever put it there chose where
 // the files would go, and it was not the user's desktop.
 int openStoreFolder(int parentFd, const char* name)
@@ -130,46 +118,6 @@ int openRootForWriting(const QByteArray& root)
             ::chmod(parent.constData(), FolderMode);
     }
     return openFolderForWriting(AT_FDCWD, root.constData());
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) // a full disk or quota among others; the caller removes what got written
-            return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
-// Puts the file in place whole or not at all: written under a name of its own first, so a
-// reader never sees half a thumbnail and two writers never write into one file.
-bool replaceAtomically(int folderFd, const QByteArray& name, const QByteArray& bytes)
-{
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temporary = QByteArrayLiteral(".vuekit07-") + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
-                    + QByteArrayLiteral(".tmp");
-        fd = ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    // Set explicitly, so the umask has no say in who may read it.
-    bool done = ::fchmod(fd, FileMode) == 0 && writeAll(fd, bytes);
-    done = ::close(fd) == 0 && done;
-    done = done && ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) == 0;
-    if (!done)
-        ::unlinkat(folderFd, temporary.constData(), 0);
-    return done;
 }
 
 QByteArray encodedPng(const QImage& thumbnail, const Original& original, const QByteArray& uri)
@@ -270,7 +218,10 @@ QImage decodeStored(const QByteArray& bytes, int sizeClass, const Original& orig
 } // namespace
 
 SharedThumbnailStore::SharedThumbnailStore(const QString& rootFolder)
-    : m_root(absoluteClean(rootFolder.isEmpty() ? defaultRoot() : rootFolder)), m_nativeRoot(NativePath::encode(m_root))
+    : m_root(absoluteClean(rootFolder.isEmpty() ? defaultRoot() : rootFolder)),
+      // A folder the system cannot be given leaves the store without a root: nothing is read or
+      // written, rather than in the folder named by the part before the NUL.
+      m_nativeRoot(NativePath::systemPath(m_root).value_or(QByteArray()))
 {
 }
 
@@ -360,8 +311,8 @@ bool SharedThumbnailStore::write(const Original& original, int sizeClass, const 
     const DescriptorGuard root(openRootForWriting(m_nativeRoot));
     if (root.fd() < 0)
         return false;
-    const QByteArray realFolder = resolved(folder);
-    const QByteArray realRoot = resolved(m_nativeRoot);
+    const QByteArray realFolder = NativePath::resolved(folder);
+    const QByteArray realRoot = NativePath::resolved(m_nativeRoot);
     if (realFolder.isEmpty() || realRoot.isEmpty() || isWithin(realFolder, realRoot))
         return false;
 
@@ -369,7 +320,9 @@ bool SharedThumbnailStore::write(const Original& original, int sizeClass, const 
     if (sizeFolder.fd() < 0)
         return false;
     const QByteArray png = encodedPng(thumbnail, original, uri);
-    return !png.isEmpty() && replaceAtomically(sizeFolder.fd(), fileName(uri), png);
+    // Written whole under a name of its own first, so a reader never sees half a thumbnail and
+    // two writers never write into one file; set to exactly FileMode whatever the umask says.
+    return !png.isEmpty() && replaceFile(sizeFolder.fd(), fileName(uri), png, {FileMode}) == 0;
 }
 
 } // namespace vk

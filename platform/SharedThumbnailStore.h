@@ -26,7 +26,7 @@ public:
 
     // What the store needs to know of an original picture file.
     struct Original {
-        QByteArray nativePath; // absolute, as the file was listed (not resolved through links)
+        QByteArray nativePath; // from the root and cleaned (NativePath::absolute), links not resolved
         qint64 mtimeSeconds = 0; // st_mtime of the file as opened
         qint64 size = 0;         // st_size
         QSize pictureSize;       // displayed size, after EXIF orientation

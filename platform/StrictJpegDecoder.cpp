@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/StrictJpegDecoder.h"
 
+#include "platform/DcCoefficientArrays.h"
+
 #include <QtMath>
 
 #include <csetjmp>
@@ -34,10 +36,18 @@ void failOnWarning(j_common_ptr info, int level)
 // The 32-bit layout of QImage::Format_RGB32 in memory.
 constexpr J_COLOR_SPACE Rgb32ColourSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// How a decode differs between its uses.
+struct DecodeChoice {
+    QSize atLeast;          // the smallest scale that still covers it
+    bool smoothing = true;  // libjpeg's smoothing of blocks whose coefficients are not all known
+    bool keepGrey = false;  // a grey picture as 8-bit grey rather than 32 bits
+    bool dcOnly = false;    // a stream without the AC scans of the components drawn a pixel a block
+};
+
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
 // destructor; the image it fills belongs to the caller.
 bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QSize declared,
-                QSize atLeast, QImage& out)
+                const DecodeChoice& choice, DcCoefficientArrays& arrays, QImage& out)
 {
     if (setjmp(errors.jump) != 0)
         return false;
@@ -46,12 +56,17 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
         return false;
     if (int(info.image_width) != declared.width() || int(info.image_height) != declared.height())
         return false;
-    const double factor = qMin(double(info.image_width) / atLeast.width(), double(info.image_height) / atLeast.height());
+    const double factor = qMin(double(info.image_width) / choice.atLeast.width(),
+                               double(info.image_height) / choice.atLeast.height());
     info.scale_num = unsigned(qBound(1, qCeil(8 / factor), 8));
     info.scale_denom = 8;
-    info.out_color_space = Rgb32ColourSpace;
+    info.do_block_smoothing = choice.smoothing ? TRUE : FALSE;
+    const bool grey = choice.keepGrey && info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
+    if (choice.dcOnly)
+        keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
-    out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    out = QImage(int(info.output_width), int(info.output_height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (out.isNull())
         return false;
     while (info.output_scanline < info.output_height) {
@@ -62,11 +77,9 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     return true;
 }
 
-} // namespace
-
-QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
+QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice)
 {
-    if (data.isEmpty() || declared.isEmpty() || atLeast.isEmpty())
+    if (data.isEmpty() || declared.isEmpty() || choice.atLeast.isEmpty())
         return {};
     jpeg_decompress_struct info {};
     ErrorManager errors {};
@@ -75,9 +88,23 @@ QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
     QImage image;
-    const bool decoded = decodeInto(info, errors, data, declared, atLeast, image);
+    DcCoefficientArrays arrays;
+    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
     return decoded ? image : QImage();
+}
+
+} // namespace
+
+QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
+{
+    return decode(data, declared, DecodeChoice{atLeast});
+}
+
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared)
+{
+    // One pixel a block: the smallest target there is.
+    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true});
 }
 
 } // namespace vk

@@ -14,4 +14,11 @@ namespace vk {
 // `declared` is the size the caller read from the frame header; other data is refused.
 QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast);
 
+// The same at 1/8, libjpeg's smallest scale, with libjpeg's smoothing of blocks off (it guesses
+// missing coefficients from the neighbouring blocks' and, when no AC coefficient was sent, moves
+// the DC ones) and a grey picture as Format_Grayscale8, as Qt's reader makes it: for the stream
+// filterJpegDcScans makes, which is that smoothing's only case. The components decoded at a
+// pixel a block keep their DC coefficients alone (DcCoefficientArrays), not the whole picture's.
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared);
+
 } // namespace vk

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TextBox.h"
 
+#include "platform/CharacterOffer.h"
 #include "platform/InputTranslation.h"
+#include "platform/PartFocus.h"
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
@@ -26,7 +28,12 @@ Qt::Key keyTyping(short keyAscii)
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent) : TwipsGeometry(parent) {}
+TextBox::TextBox(QWidget* parent) : TwipsGeometry(parent), m_focus(new PartFocus(*this))
+{
+    CharacterOffer::markOfferingPart(*this);
+    connect(m_focus, &PartFocus::gained, this, &TextBox::GotFocus);
+    connect(m_focus, &PartFocus::lost, this, &TextBox::LostFocus);
+}
 
 int TextBox::SelStart() const
 {
@@ -65,7 +72,13 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    short keyAscii = typed;
+    short keyAscii = CharacterOffer::offer(*this, *event, typed);
+    if (!alive)
+        return;
+    if (keyAscii == 0) {
+        event->accept();
+        return;
+    }
     emit KeyPress(keyAscii);
     if (!alive)
         return;
@@ -100,13 +113,13 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    emit GotFocus();
+    m_focus->focusIn();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    emit LostFocus();
+    m_focus->focusOut(*event);
 }
 
 } // namespace vk

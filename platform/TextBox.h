@@ -7,6 +7,8 @@
 
 namespace vk {
 
+class PartFocus;
+
 // A one-line text box whose key events reach the owner before the line edit acts on them.
 class TextBox : public TwipsGeometry<QLineEdit> {
     Q_OBJECT
@@ -30,8 +32,9 @@ signals:
     void LostFocus();
     // The code only informs: the line edit handles the key whatever the handler leaves.
     void KeyDown(short& keyCode, short& shift);
-    // For keys that type a character (Enter and Backspace included): 0 cancels the
-    // character or edit, another value is typed instead.
+    // For keys that type a character (Enter and Backspace included), after KeyDown and after a
+    // key preview has seen the character: 0 cancels the character or edit, another value is
+    // typed instead.
     void KeyPress(short& keyAscii);
     void KeyUp(short& keyCode, short& shift);
 
@@ -40,6 +43,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    PartFocus* m_focus = nullptr;
 };
 
 } // namespace vk

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the library into a temporary prefix, then checks the package as a host sees it: the
 # example host of examples/host/ configures and builds against the installed CMake package alone,
-# runs offscreen on a folder of sample pictures and draws thumbnails into a PNG; a folder that is
-# missing reaches the host as an error it catches; pkg-config finds the library; and the shared
-# library exports nothing but what the installed headers declare. Builds in build/, as
+# in strict C++17 and in the compiler's default standard (the installed headers are C++17, the
+# library's own code C++20), runs offscreen on a folder of sample pictures and draws thumbnails
+# into a PNG; a folder that is missing reaches the host as an error it catches; pkg-config finds
+# the library, and a program that includes every installed header builds with its flags alone,
+# strict C++17 and pedantic warnings as errors included; and the shared library exports nothing
+# but what the installed headers declare. Builds in build/, as
 # scripts/run-tests.sh does (after it, nothing is left to build); everything else lives in a
 # temporary folder that is removed.
 set -euo pipefail
@@ -26,11 +29,25 @@ cmake --build build -j"$(nproc)"
 cmake --install build --prefix "$prefix" >/dev/null
 
 # The example is held to the warnings of our own code (errors when VUEKIT07_WERROR=ON, as in CI).
+# It is built twice: in strict C++17, the least the package asks for, and in the standard the
+# compiler uses when given none, as a host that sets none builds it. Their compile commands show
+# that each got what it says.
 example_flags="-Wall -Wextra"
 [ "${VUEKIT07_WERROR:-}" != ON ] || example_flags+=" -Werror"
-cmake -S examples/host -B "$work/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_CXX_FLAGS="$example_flags" >/dev/null
-cmake --build "$work/host" -j"$(nproc)"
+build_example() { # build folder, then CMake settings of its own
+  local folder=$1
+  shift
+  cmake -S examples/host -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_FLAGS="$example_flags" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
+  cmake --build "$folder" -j"$(nproc)"
+}
+build_example "$work/host-cxx17" -DCMAKE_CXX_STANDARD=17 -DCMAKE_CXX_EXTENSIONS=OFF
+grep -q -- '-std=c++17 ' "$work/host-cxx17/compile_commands.json" || fail "the C++17 build of the example was given no -std=c++17"
+build_example "$work/host"
+# The package adds a standard flag only for a compiler whose default is older than C++17.
+default_standard=$("${CXX:-c++}" -dM -E -x c++ /dev/null | awk '$2 == "__cplusplus" { sub(/L$/, "", $3); print $3 }')
+[ "$default_standard" -lt 201703 ] || ! grep -q -- '-std=' "$work/host/compile_commands.json" ||
+  fail "the example built in the compiler's default standard was given a -std flag"
 host=$work/host/vuekit07_host
 libraries=$(ldd "$host")
 grep -q "libVUEKIT07.so.1 => $prefix/" <<<"$libraries" || fail "the example does not load the installed library"
@@ -60,15 +77,25 @@ awk -v share="$coloured" 'BEGIN { exit !(share / 255 > 0.01) }' ||
 output=$(run_host "$work/missing" --screenshot "$work/missing.png") || fail "the example failed: $output"
 grep -q "^status: Error 76: " <<<"$output" || fail "a missing folder did not reach the host as error 76: $output"
 
-# A program built with nothing but pkg-config's flags links the installed library and runs.
+# A program that includes every installed header, built with nothing but pkg-config's flags, links
+# the installed library and runs: in the compiler's default standard and in strict C++17, each
+# with pedantic warnings as errors. It compares file identities as a host written in C++17 would.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 flags=$(pkg-config --cflags --libs vuekit07) || fail "pkg-config does not find vuekit07"
-printf '#include "control/ctlThumbViewA.h"\n#include <cstdio>\nint main() { std::puts(qPrintable(vk::libraryTitle())); }\n' \
-  >"$work/title.cpp"
-# shellcheck disable=SC2086 # the flags are words of their own
-g++ -std=c++20 -fPIC "$work/title.cpp" -o "$work/title" $flags || fail "cannot build with pkg-config's flags: $flags"
-title=$(LD_LIBRARY_PATH="$(pkg-config --variable=libdir vuekit07)" "$work/title") || fail "the pkg-config program failed"
-[ "$title" = "VUEKIT07 Thumbnail Browser" ] || fail "unexpected library title from the pkg-config program: $title"
+(cd "$prefix/include/VueKit07" && find . -name '*.h' | sed 's|^\./||' | sort | sed 's/.*/#include "&"/') >"$work/title.cpp"
+grep -q '"control/ctlThumbViewA.h"' "$work/title.cpp" || fail "the installed headers are not under $prefix/include/VueKit07"
+cat >>"$work/title.cpp" <<'EOF'
+#include <cstdio>
+static_assert(vk::FileIdentity{} == vk::FileIdentity{} && vk::FileIdentity{1} != vk::FileIdentity{});
+int main() { std::puts(qPrintable(vk::libraryTitle())); }
+EOF
+for standard in "" -std=c++17; do
+  # shellcheck disable=SC2086 # the flags are words of their own
+  g++ $standard -Wall -Wextra -Werror -pedantic -fPIC "$work/title.cpp" -o "$work/title" $flags ||
+    fail "cannot build every installed header with pkg-config's flags ${standard:-in the default standard}: $flags"
+  title=$(LD_LIBRARY_PATH="$(pkg-config --variable=libdir vuekit07)" "$work/title") || fail "the pkg-config program failed"
+  [ "$title" = "VUEKIT07 Thumbnail Browser" ] || fail "unexpected library title from the pkg-config program: $title"
+done
 
 # Every exported symbol belongs to a class or function the installed headers mark for export;
 # what remains are the linker's own symbols and template instances of the standard library.
@@ -85,5 +112,6 @@ unexpected=$(sed -E 's/^(typeinfo name for|typeinfo for|vtable for|VTT for|const
 [ -z "$unexpected" ] || fail "the library exports symbols outside its public headers:
 $unexpected"
 
-echo "check-package: installed, the example built and drew its thumbnails, pkg-config works;" \
+echo "check-package: installed, the example built in C++17 and in the default standard and drew its thumbnails," \
+     "every installed header builds as C++17 with pkg-config's flags;" \
      "the library exports $(wc -l <<<"$symbols") symbols, all of its public interface"

@@ -22,7 +22,8 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
-TEST_PACKAGES=(googletest libgtest-dev dbus valgrind)
+# xvfb, openbox and xdotool (and the xcb platform plugin) for the tests on an X server of their own.
+TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).

@@ -3,8 +3,10 @@
 
 #include "components/tooltip/BalloonLayout.h"
 
+#include <QBitmap>
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +39,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The balloon's edge: the rounded body and its tail, or the plain rectangle.
+    QPainterPath outline() const;
+    // The pixels the outline and its line cover, the window's shape.
+    QBitmap shapeMask() const;
+
     BalloonContent m_content;
     BalloonLayout m_layout;
 };

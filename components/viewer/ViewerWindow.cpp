@@ -31,7 +31,8 @@ QString whyNotLoaded(const AutomationError& error, const QString& path)
         return QStringLiteral("the file does not exist");
     case AutomationError::PathFileAccessError: {
         struct stat st {};
-        if (::stat(NativePath::encode(path).constData(), &st) == 0) {
+        const std::optional<QByteArray> native = NativePath::systemPath(path);
+        if (native && ::stat(native->constData(), &st) == 0) {
             if (S_ISDIR(st.st_mode))
                 return QStringLiteral("it is a folder, not a picture file");
             if (!S_ISREG(st.st_mode))

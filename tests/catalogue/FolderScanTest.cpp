@@ -153,9 +153,19 @@ TEST_F(FolderScan, AFolderThatCannotBeOpenedIsAnErrorAndChangesNothing)
     folder.addJpegs(3);
     control.setPath(folder.path());
     const QString file = folder.addFile(QStringLiteral("plain.txt"));
-    for (const QString& path : {QString(), folder.filePath(QStringLiteral("missing")), file}) {
+    // Cut at its NUL, this name would be that of a folder of pictures.
+    PictureFolder other;
+    other.addJpegs(5);
+    const struct {
+        QString path;
+        int error;
+    } cases[] = {{QString(), AutomationError::PathNotFound},
+                 {folder.filePath(QStringLiteral("missing")), AutomationError::PathNotFound},
+                 {file, AutomationError::PathNotFound},
+                 {other.path() + QChar(0) + QStringLiteral("/more"), AutomationError::BadFileName}};
+    for (const auto& [path, error] : cases) {
         EventLog log(control);
-        EXPECT_EQ(errorNumber([&] { control.setPath(path); }), AutomationError::PathNotFound) << path.toStdString();
+        EXPECT_EQ(errorNumber([&] { control.setPath(path); }), error) << path.toStdString();
         EXPECT_TRUE(log.entries.isEmpty()) << "no scan event, no page, no announcement: "
                                            << log.entries.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(control.Path(), path);

@@ -9,6 +9,7 @@
 #include "core/SharedOperations.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PictureDecodePool.h"
+#include "platform/SharedThumbnailStore.h"
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
@@ -16,13 +17,19 @@
 #include "core/ThumbGrid.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 
@@ -131,6 +138,46 @@ TEST_F(PageTurning, APagePaintsWholeWhateverTheDecodeBudget)
     }
 }
 
+// However the user asks for a page already made, through the go-to box or the navigator's
+// buttons, it comes from memory: nothing is decoded again.
+TEST_F(PageTurning, APageSeenBeforeIsDecodedByNoRouteAgain)
+{
+    enum Route { GoToBox, NextButton, PreviousButton };
+    const struct {
+        const char* name;
+        Route route;
+        qint32 from;
+        qint32 to;
+    } routes[] = {{"go-to box back", GoToBox, 4, 2},
+                  {"go-to box on", GoToBox, 2, 4},
+                  {"next button", NextButton, 2, 3},
+                  {"previous button", PreviousButton, 4, 3}};
+    for (const bool lookAhead : {false, true}) {
+        control.reset();
+        open(120, lookAhead);
+        for (const qint32 page : {2, 3, 4})
+            showPage(page);
+        dwell();
+        ConstituentParts& parts = control->behaviours().parts;
+        for (const auto& r : routes) {
+            SCOPED_TRACE(std::string(r.name) + (lookAhead ? ", look-ahead on" : ", look-ahead off"));
+            showPage(r.from);
+            dwell();
+            const quint64 before = decoded();
+            if (r.route == GoToBox) {
+                parts.txtGoToPage->setFocus(Qt::OtherFocusReason);
+                parts.txtGoToPage->setText(QString::number(r.to));
+                QTest::keyClick(parts.txtGoToPage, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(parts.cmdPageNavigator[r.route == NextButton ? NextPage : PreviousPage], Qt::LeftButton);
+            }
+            EXPECT_EQ(control->behaviours().state.CurrentPage, r.to);
+            EXPECT_TRUE(showsPage(r.to));
+            EXPECT_EQ(decoded(), before);
+        }
+    }
+}
+
 // JPEG bytes padded to one length, so a file can be replaced by another of the same size.
 QByteArray paddedJpeg(const QColor& colour)
 {
@@ -214,6 +261,111 @@ TEST_F(PageTurning, TurningElsewhereDropsWhatWasToBeMadeAheadAndMakesTheNewNeigh
     EXPECT_EQ(decoded(), quint64(2 * ThumbsPerPage));
     dwell();
     EXPECT_EQ(decoded(), quint64(4 * ThumbsPerPage)) << "pages 4 and 6";
+}
+
+// Sees the pictures decoded in the background and, while closed, holds each such decode back
+// until it is opened, as slow pictures would.
+class BackgroundDecodes {
+public:
+    explicit BackgroundDecodes(PictureDecodePool& pool, bool closed = false) : m_pool(pool), m_closed(closed)
+    {
+        pool.setBeforeDecode([this](const PictureDecodePool::Request& request, PictureDecodePool::Priority priority) {
+            if (priority != PictureDecodePool::Priority::Background)
+                return;
+            std::unique_lock lock(m_mutex);
+            ++m_waiting;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_closed; });
+            --m_waiting;
+            m_names.append(QFileInfo(request.path).fileName());
+        });
+    }
+    ~BackgroundDecodes()
+    {
+        open();
+        m_pool.waitForBackground();
+        m_pool.setBeforeDecode({});
+    }
+    // True once `count` decodes wait, within a few seconds.
+    bool waitUntilHeld(int count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_waiting >= count; });
+    }
+    void open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = false;
+        m_changed.notify_all();
+    }
+    // The names of the pictures decoded so far, in name order.
+    std::string names()
+    {
+        std::lock_guard lock(m_mutex);
+        QStringList sorted = m_names;
+        sorted.sort();
+        return sorted.join(QLatin1Char(' ')).toStdString();
+    }
+    int count()
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_names.size());
+    }
+
+private:
+    PictureDecodePool& m_pool;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    int m_waiting = 0;
+    QStringList m_names;
+};
+
+std::string namesOf(int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names.append(nameOf(i));
+    names.sort();
+    return names.join(QLatin1Char(' ')).toStdString();
+}
+
+// Nothing past the last page is made ahead: on the last page only the page before it, and
+// once the totals are cleared (the catalogue stays), nothing after the page shown.
+TEST_F(PageTurning, OnTheLastPageOnlyThePageBeforeIsMadeAhead)
+{
+    open(110, true); // five pages, the last holding pictures 100 to 110
+    BackgroundDecodes decodes(pool());
+    showPage(5);
+    dwell();
+    EXPECT_EQ(decodes.names(), namesOf(75, 99)) << "page 4";
+
+    control->Clear();
+    showPage(1); // made before; page 2 never was
+    dwell();
+    EXPECT_EQ(decodes.names(), namesOf(75, 99)) << "nothing after page 1, which is past the last";
+    showPage(2);
+    EXPECT_TRUE(showsPage(2));
+}
+
+// The user turns on while the pages around the one shown are being made: the decodes under way
+// finish, what is still queued of them is dropped, not made.
+TEST_F(PageTurning, ATurnDropsWhatIsQueuedAheadForThePageLeft)
+{
+    open(250, true);
+    showPage(3);
+    BackgroundDecodes decodes(pool(), true);
+    QCoreApplication::processEvents(); // the user rests: pages 4 and 2 are asked for
+    const int ahead = 2 * ThumbsPerPage;
+    const int running = qMin(PictureDecodePool::defaultThreadCount(), ahead);
+    if (running == ahead)
+        GTEST_SKIP() << "as many threads as pictures ahead: nothing waits in the queue";
+    ASSERT_TRUE(decodes.waitUntilHeld(running));
+    showPage(8);
+    EXPECT_TRUE(showsPage(8)) << "the page asked for is not held up";
+    decodes.open();
+    pool().waitForBackground();
+    EXPECT_EQ(decodes.count(), running) << "only the decodes that had begun";
 }
 
 TEST_F(PageTurning, APageSupersededBeforeItIsPaintedIsNeverDecoded)
@@ -302,6 +454,43 @@ TEST_F(SharedStore, ASecondControlPaintsFromTheStoreWhatTheFirstMade)
     EXPECT_EQ(decoded(), 0u) << "every cell from the store";
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(filledWith(cell(i), colourOf(i))) << "cell " << i;
+}
+
+// The store knows a file by its name from the root. A Path relative to the current folder,
+// however it is written, finds and makes the same entries as the folder's absolute Path.
+TEST_F(SharedStore, ARelativePathUsesTheEntriesOfTheAbsoluteOne)
+{
+    for (int i = 1; i <= 3; ++i)
+        folder.addJpeg(nameOf(i), colourOf(i), {640, 480});
+    const QDir parent = QFileInfo(folder.path()).dir();
+    const QString name = QFileInfo(folder.path()).fileName();
+    QStringList expected;
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray uri = SharedThumbnailStore::uriFor(QFile::encodeName(QDir::cleanPath(folder.filePath(nameOf(i)))));
+        expected.append(QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png"));
+    }
+    expected.sort();
+    struct CurrentFolder {
+        QString before = QDir::currentPath();
+        ~CurrentFolder() { QDir::setCurrent(before); }
+    } restore;
+    ASSERT_TRUE(QDir::setCurrent(parent.path()));
+
+    const QString forms[] = {name, QStringLiteral("./") + name, name + QStringLiteral("/"),
+                             name + QStringLiteral("/../") + name, QStringLiteral(".//") + name};
+    for (const QString& relative : forms) {
+        SCOPED_TRACE(relative.toStdString());
+        QDir(store.path()).removeRecursively();
+        control = controlOn(relative);
+        EXPECT_EQ(decoded(), 3u);
+        EXPECT_EQ(stored(), expected) << "written under the names from the root";
+        control = controlOn(folder.path());
+        EXPECT_EQ(decoded(), 0u) << "the absolute Path reads what the relative one wrote";
+        control = controlOn(relative);
+        EXPECT_EQ(decoded(), 0u) << "and the relative one reads it back";
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(filledWith(cell(i), colourOf(i))) << "cell " << i;
+    }
 }
 
 // Camera photos whose stored thumbnail (in another colour than the photo) covers the cell: the

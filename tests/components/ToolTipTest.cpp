@@ -203,6 +203,18 @@ TEST_P(ToolTipShowTest, ShowsItsColoursByThePointerInsideTheScreen)
         EXPECT_EQ(image.pixelColor(body.topLeft()), fore);
     else
         EXPECT_EQ(image.pixelColor(body.topLeft()).alpha(), 0);
+
+    // The window is cut to the shape (a desktop without a compositor shows clear pixels black):
+    // its border and its tail belong to it, a balloon's rounded corners do not.
+    const QRegion shape = window->mask();
+    EXPECT_TRUE(shape.contains(QPoint(body.center().x(), body.top())));
+    EXPECT_TRUE(shape.contains(body.bottomRight() - QPoint(body.width() / 2, 0)));
+    EXPECT_EQ(shape.contains(body.topLeft()), row.style == 0);
+    EXPECT_EQ(shape.contains(body.bottomRight()), row.style == 0);
+    if (row.style != 0) {
+        EXPECT_TRUE(shape.contains(layout.tail.last())) << "the tail's tip";
+    }
+    EXPECT_EQ(shape.boundingRect(), QRect(QPoint(0, 0), layout.window.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ToolTipShowTest,

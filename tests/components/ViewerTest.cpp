@@ -235,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ViewerFailureTest,
     ::testing::Values(
         FailureCase{"Missing", [](PictureFolder& f) { return f.filePath("gone.jpg"); }, "does not exist"},
+        FailureCase{"NulInTheName",
+                    [](PictureFolder& f) {
+                        // Cut at the NUL, the name would be that of a good picture.
+                        return f.addFile("good.jpg", encoded(PictureFolder::noisyImage({20, 20}))) + QChar(0)
+                            + QStringLiteral(".more");
+                    },
+                    "does not exist"},
         FailureCase{"NotAPicture", [](PictureFolder& f) { return f.addFile("text.jpg", "just some words"); },
                     "not a JPEG, BMP or GIF"},
         FailureCase{"TruncatedJpeg",

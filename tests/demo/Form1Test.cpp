@@ -137,7 +137,7 @@ TEST_F(Form1Test, InitListsTheFolderAndNextShowsTheFileAroundTheNumber)
 {
     form.Command1()->click();
     ASSERT_EQ(messages.calls.size(), 1);
-    EXPECT_TRUE(messages.calls[0].prompt.contains(QStringLiteral("15"))) << qPrintable(messages.calls[0].prompt);
+    EXPECT_EQ(messages.calls[0].prompt, QStringLiteral("15")) << "the number of files alone";
     EXPECT_EQ(form.windowTitle(), QStringLiteral("16"));
     ASSERT_EQ(form.files().size(), FileCount);
     for (int k = 1; k <= FileCount; ++k)
@@ -200,7 +200,7 @@ TEST_F(Form1Test, SortedFilesLeavesNothingToPage)
     form.Command1()->click();
     form.Command3()->click();
     ASSERT_EQ(messages.calls.size(), 2);
-    EXPECT_TRUE(messages.calls[1].prompt.contains(QStringLiteral("15"))) << qPrintable(messages.calls[1].prompt);
+    EXPECT_EQ(messages.calls[1].prompt, QStringLiteral("15")) << "the sorted list's upper bound alone";
     EXPECT_EQ(form.counter(), FileCount + 1);
     ASSERT_EQ(form.files().size(), FileCount);
     EXPECT_TRUE(std::all_of(form.files().begin(), form.files().end(), [](const vk::FilePtr& f) { return !f; }));

@@ -3,6 +3,7 @@
 
 #include "components/tooltip/BalloonTip.h"
 #include "control/ControlBehaviours.h"
+#include "core/ConstituentParts.h"
 #include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "demo/FolderList.h"
@@ -10,6 +11,7 @@
 #include "platform/Collection.h"
 #include "platform/ListItems.h"
 #include "platform/ListView.h"
+#include "platform/MenuEntry.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "tests/support/EventLog.h"
@@ -208,6 +210,90 @@ TEST_F(Form2Test, LoadingAddsTheMenuItemsThenScansTheStartFolderThenMakesTheTool
     EXPECT_FALSE(dirEnabledDuringScan);
     EXPECT_TRUE(form().Dir1()->isEnabled());
     EXPECT_TRUE(demoBox.calls.isEmpty());
+}
+
+TEST_F(Form2Test, LoadedBeforeShownTheThumbnailMenuHoldsTheHostsItemsWhenTheSettingsSwitchItOn)
+{
+    // A copy of the shipped file, so that nothing is written into the tree.
+    const QString fullPath = settingsDir.filePath(QStringLiteral("full.ini"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VUEKIT07_SOURCE_DIR "/demo/full-settings.ini"), fullPath));
+    QSettings full(fullPath, QSettings::IniFormat);
+    const struct {
+        const char* what;
+        QSettings& settings;
+        QStringList popups;
+        QStringList lastEntries; // of the one menu popped up
+    } cases[] = {
+        {"the demo's own settings: no thumbnail menu", settings, {}, {}},
+        {"every feature on", full, {"mnuThumbNail"}, {"-", "Menu1", "Menu2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.popupMenu.shown.clear();
+        fakes.popupMenu.entries.clear();
+        demoBox.calls.clear();
+        Form2 host(c.settings, fakes.services(), &demoBox);
+        host.loadAndShow(pictures.path(), Qt::WindowNoState);
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        ctlThumbViewA& shown = *host.ctlThumbViewA1();
+        vk::ConstituentParts& parts = shown.behaviours().parts;
+        // The scan ran before the control was first shown: its cells start empty until a page
+        // is selected.
+        EXPECT_TRUE(parts.picThumbNail[2]->Tag().isEmpty());
+        shown.GoToThumbNail(1, 2);
+        QTest::mouseClick(parts.picThumbNail[2], Qt::RightButton, {}, QPoint(10, 10));
+        EXPECT_EQ(fakes.popupMenu.shown, c.popups);
+        if (c.popups.isEmpty())
+            continue;
+        const QStringList entries = fakes.popupMenu.entries.value(0);
+        EXPECT_EQ(entries.mid(entries.size() - c.lastEntries.size()), c.lastEntries) << qPrintable(entries.join(u'|'));
+
+        // The second item reports its own caption and key with the picture clicked.
+        parts.mnuThumbNailUserMenuItems.value(2)->trigger();
+        EXPECT_EQ(prompts(demoBox), (QStringList{"Menu2,Key2"}));
+        EXPECT_EQ(demoBox.calls.value(0).title, QStringLiteral("pic2.jpg"));
+    }
+}
+
+TEST_F(Form2Test, EachButtonCallsTheControlWithItsOwnArguments)
+{
+    PictureFolder three; // three pages
+    three.addJpegs(60);
+    form().loadAndShow(three.path(), Qt::WindowNoState);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    EventLog log(control());
+    // Each list shows what only it holds.
+    control().BasketListviewObject()->listItems().Add(QStringLiteral("b1"), QStringLiteral("basket one"));
+    control().BasketListviewObject()->listItems().Add(QStringLiteral("b2"), QStringLiteral("basket two"));
+    control().BookmarksListviewObject()->listItems().Add(QStringLiteral("m1"), QStringLiteral("bookmark one"));
+
+    const struct {
+        int button;
+        QStringList prompts;
+        QStringList pageSelections;
+        qint32 page;
+        qint32 selectedTag; // the catalogue index of the cell with the focus
+    } cases[] = {
+        {1, {}, {"OnPageSelection:3"}, 3, 55}, // page 3 begins at index 50: cell 6 holds 55
+        {2, {"basket one", "basket two"}, {}, 1, 1},
+        {3, {}, {}, 1, 1},
+        {4, {three.filePath(QStringLiteral("pic0001.jpg"))}, {}, 1, 1},
+        {5, {"bookmark one"}, {}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(form().Command(c.button)->text().toStdString());
+        control().GoToThumbNail(1, 1);
+        ASSERT_EQ(state().SelectedTag, 1);
+        log.entries.clear();
+        demoBox.calls.clear();
+        QTest::mouseClick(form().Command(c.button), Qt::LeftButton);
+        EXPECT_EQ(prompts(demoBox), c.prompts);
+        EXPECT_EQ(log.entries.filter(QStringLiteral("OnPageSelection")), c.pageSelections);
+        EXPECT_EQ(state().CurrentPage, c.page);
+        EXPECT_EQ(state().SelectedTag, c.selectedTag);
+    }
 }
 
 TEST_F(Form2Test, TheFolderListShowsThePathAndSubfoldersAndEachChangeScansAgain)

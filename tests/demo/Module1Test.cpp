@@ -39,27 +39,27 @@ class QuickSortTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(QuickSortTest, SortsLikeStdSortWholeAndInsideSubRanges)
 {
-    const QStringList original = GetParam().make();
-    const int size = int(original.size());
+    const StringArray original(GetParam().make());
+    const int size = original.UBound();
 
-    QStringList whole = original;
-    quickSort(whole, 0, size - 1);
-    QStringList expected = original;
+    StringArray whole = original;
+    quickSort(whole, 1, size);
+    QStringList expected = original.values();
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(whole, expected);
+    EXPECT_EQ(whole.values(), expected);
 
-    // Sub-ranges, also ones reaching past the ends: only lo..hi (cut to the list) changes.
-    const std::pair<int, int> ranges[] = {{1, size - 2}, {size / 3, size / 2}, {-3, size / 2}, {size / 2, size + 4},
-                                          {size / 2, size / 2}, {size - 1, 0}};
+    // Sub-ranges, also ones reaching past the ends: only lo..hi (cut to 1..size) changes.
+    const std::pair<int, int> ranges[] = {{2, size - 1}, {size / 3, size / 2}, {-3, size / 2}, {size / 2, size + 4},
+                                          {size / 2, size / 2}, {size, 1}};
     for (const auto& [lo, hi] : ranges) {
-        QStringList part = original;
+        StringArray part = original;
         quickSort(part, lo, hi);
-        QStringList want = original;
-        const int from = std::max(lo, 0);
-        const int to = std::min(hi, size - 1);
+        QStringList want = original.values();
+        const int from = std::max(lo, 1);
+        const int to = std::min(hi, size);
         if (from < to)
-            std::sort(want.begin() + from, want.begin() + to + 1);
-        EXPECT_EQ(part, want) << "range " << lo << ".." << hi;
+            std::sort(want.begin() + (from - 1), want.begin() + to);
+        EXPECT_EQ(part.values(), want) << "range " << lo << ".." << hi;
     }
 }
 
@@ -93,52 +93,74 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"Empty", [] { return QStringList(); }}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
-TEST(QuickSort, UpperCaseBeforeLowerCase)
+// Code-unit order, where a case-blind or a code-point comparison orders otherwise: upper case
+// before lower case, Latin-1 letters after ASCII, and a character beyond the first 65,536 (two
+// code units from 0xD800 up) before one near the top of them.
+const QStringList CodeUnitOrder{QStringLiteral("B.jpg"),      QStringLiteral("Z.jpg"),
+                                QStringLiteral("a.jpg"),      QStringLiteral("b.jpg"),
+                                QStringLiteral("z.jpg"),      QStringLiteral("\u00c4.jpg"),
+                                QStringLiteral("\u00e9.jpg"), QStringLiteral("\U0001F600.jpg"),
+                                QStringLiteral("\uFF3A.jpg")};
+const QStringList ListingOrder{QStringLiteral("z.jpg"),      QStringLiteral("b.jpg"),
+                               QStringLiteral("\uFF3A.jpg"), QStringLiteral("a.jpg"),
+                               QStringLiteral("\u00e9.jpg"), QStringLiteral("B.jpg"),
+                               QStringLiteral("\U0001F600.jpg"), QStringLiteral("Z.jpg"),
+                               QStringLiteral("\u00c4.jpg")};
+
+TEST(QuickSort, OrdersCodeUnitByCodeUnit)
 {
-    QStringList list{"b", "a", "B", "A"};
-    quickSort(list, 0, 3);
-    EXPECT_EQ(list, (QStringList{"A", "B", "a", "b"}));
+    StringArray list(ListingOrder);
+    quickSort(list, 1, list.UBound());
+    EXPECT_EQ(list.values(), CodeUnitOrder);
 }
 
 TEST(QuickSort, ManyEqualStringsFinish)
 {
-    QStringList equal(32500, QString());
-    quickSort(equal, 0, int(equal.size()) - 1);
-    EXPECT_EQ(equal.size(), 32500);
-    EXPECT_TRUE(std::all_of(equal.begin(), equal.end(), [](const QString& s) { return s.isEmpty(); }));
+    StringArray equal(32500);
+    quickSort(equal, 1, equal.UBound());
+    EXPECT_EQ(equal.values(), QStringList(32500, QString()));
 
     // Equal strings mixed with a few others end as one sorted run too.
     QStringList mixed(32500, QStringLiteral("m"));
     for (int i = 0; i < 32500; i += 97)
         mixed[i] = i % 2 ? QStringLiteral("z") : QStringLiteral("a");
-    QStringList expected = mixed;
-    std::sort(expected.begin(), expected.end());
-    quickSort(mixed, 0, int(mixed.size()) - 1);
-    EXPECT_EQ(mixed, expected);
+    StringArray sorted(mixed);
+    std::sort(mixed.begin(), mixed.end());
+    quickSort(sorted, 1, sorted.UBound());
+    EXPECT_EQ(sorted.values(), mixed);
 }
 
-TEST(FileList, GivesNamesPathsOrEmptyTextsInListingOrder)
+TEST(FileList, GivesNamesPathsOrEmptyTextsAtPositionsOneUpInCodeUnitOrder)
 {
     vk::test::PictureFolder folder;
-    folder.addFile(QStringLiteral("b.txt"));
-    folder.addFile(QStringLiteral("A.jpg"));
-    folder.addFile(QStringLiteral("c.bmp"));
+    for (const QString& name : ListingOrder)
+        folder.addFile(name);
     QDir(folder.path()).mkdir(QStringLiteral("sub")); // a folder is no file
 
-    const QStringList names{"A.jpg", "b.txt", "c.bmp"};
-    EXPECT_EQ(fileList(folder.path(), 0), names);
     QStringList paths;
-    for (const QString& name : names)
+    for (const QString& name : CodeUnitOrder)
         paths.append(folder.filePath(name));
-    EXPECT_EQ(fileList(folder.path(), 1), paths);
-    for (int mode : {2, -1, 7})
-        EXPECT_EQ(fileList(folder.path(), mode), QStringList(3, QString())) << "mode " << mode;
+    const struct {
+        FileListMode mode;
+        QStringList expected;
+    } cases[] = {{FileListMode::Names, CodeUnitOrder},
+                 {FileListMode::Paths, paths},
+                 {FileListMode::Nothing, QStringList(CodeUnitOrder.size(), QString())}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        const StringArray list = fileList(folder.path(), c.mode);
+        ASSERT_EQ(list.UBound(), CodeUnitOrder.size());
+        EXPECT_EQ(list[1], c.expected.first());
+        EXPECT_EQ(list[list.UBound()], c.expected.last());
+        EXPECT_EQ(list.values(), c.expected);
+    }
+    EXPECT_EQ(fileList(folder.filePath(QStringLiteral("sub")), FileListMode::Names).UBound(), 0);
 }
 
 TEST(FileList, MissingFolderThrows)
 {
     vk::test::PictureFolder folder;
-    EXPECT_THROW(fileList(folder.filePath(QStringLiteral("missing")), 0), vk::AutomationError);
+    EXPECT_THROW(fileList(folder.filePath(QStringLiteral("missing")), FileListMode::Names), vk::AutomationError);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "core/ControlState.h"
 #include "control/ctlThumbViewA.h"
 #include "lists/Basket.h"
+#include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/PictureFolder.h"
 #include "thumbs/ThumbDrag.h"
 
@@ -59,6 +61,11 @@ protected:
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
+        // Qt follows the entering with a move, and drops only what the last move took.
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
         return true;
@@ -69,6 +76,14 @@ protected:
         return drop(*data);
     }
     int played(int id) const { return int(fakes.sound.played.count(wave(id))); }
+    // Whether the basket preview shows only its plain background.
+    bool previewBlank()
+    {
+        const PictureBox* box = parts().lvBasketPreview;
+        const QImage& s = box->surface();
+        const QRgb back = colourFromValue(box->BackColor(), box->palette()).rgb();
+        return s.pixel(0, 0) == back && s.pixel(s.width() / 2, s.height() / 2) == back;
+    }
 
     FakeServices fakes;
     PictureFolder folder;
@@ -143,6 +158,23 @@ TEST_F(BasketTest, TheUsersRemoveTakesTheSelectedItemWhereverSortingPutIt)
     EXPECT_EQ(behaviour().shownBitmap(), EmptyBasketBitmap) << "the last one gone, the cart is empty";
 }
 
+TEST_F(BasketTest, TheDeleteKeyOnTheLastItemLeavesAnEmptyCartAndABlankPreview)
+{
+    dropCell(3);
+    events.clear();
+    QTest::mouseDClick(parts().picThumbBasket1, Qt::LeftButton, {}, QPoint(5, 100));
+    ASSERT_EQ(parts().tabContainer->Tab(), TabPage::Basket);
+    test::clickListRow(parts().lvBasketListView, 1);
+    ASSERT_FALSE(previewBlank()) << "the click painted the picture";
+
+    QTest::keyClick(parts().lvBasketListView->view(), Qt::Key_Delete);
+    EXPECT_EQ(basket().Count(), 0);
+    EXPECT_EQ(events, QStringList{"Remove:pic0003.jpg"});
+    EXPECT_EQ(played(103), 1);
+    EXPECT_EQ(behaviour().shownBitmap(), EmptyBasketBitmap);
+    EXPECT_TRUE(previewBlank());
+}
+
 TEST_F(BasketTest, ARemoveWithNothingSelectedTellsNothing)
 {
     dropCell(5);
@@ -154,8 +186,7 @@ TEST_F(BasketTest, ARemoveWithNothingSelectedTellsNothing)
     EXPECT_EQ(basket().Count(), 1);
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(played(103), sounds);
-    const QImage& preview = parts().lvBasketPreview->surface();
-    EXPECT_EQ(preview.pixel(preview.width() / 2, preview.height() / 2), preview.pixel(0, 0)) << "the preview is blank";
+    EXPECT_TRUE(previewBlank());
 }
 
 TEST_F(BasketTest, TheHostsClearLeavesTheIconAndTheMenusClearRefreshesIt)

@@ -9,6 +9,7 @@
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/FileCapabilities.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -324,6 +326,7 @@ TEST_F(BookmarkFile, ASaveThatCannotBeMadeIsReportedAndLeavesNothing)
     const QString message = onlyMessage();
     EXPECT_TRUE(message.startsWith(QStringLiteral("The bookmarks could not be saved."))) << message.toStdString();
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("No such file or directory"))) << message.toStdString();
     EXPECT_TRUE(entries(files.path()).isEmpty());
 }
 
@@ -353,16 +356,17 @@ TEST_F(BookmarkFile, AFailedWriteLeavesThePreviousFileAsItWas)
         old.write("old\r\n");
     }
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
-    enum : int { Unchanged = 1, Reported = 2, NamesTheFile = 4 };
+    enum : int { Unchanged = 1, Reported = 2, NamesTheFile = 4, SaysWhy = 8 };
     const int result = vk::test::runWithoutFileCapabilities([&] {
         exportTo(path);
         const QString message = fakes.messageBox.calls.size() == 1 ? fakes.messageBox.calls[0].prompt : QString();
         return (bytesOf(path) == "old\r\n" ? Unchanged : 0)
                | (message.startsWith(QStringLiteral("The bookmarks could not be saved.")) ? Reported : 0)
-               | (message.contains(path) ? NamesTheFile : 0);
+               | (message.contains(path) ? NamesTheFile : 0)
+               | (message.contains(QStringLiteral("Permission denied")) ? SaysWhy : 0);
     });
     ::chmod(QFile::encodeName(locked).constData(), 0755);
-    EXPECT_EQ(result, Unchanged | Reported | NamesTheFile);
+    EXPECT_EQ(result, Unchanged | Reported | NamesTheFile | SaysWhy);
     EXPECT_EQ(entries(locked), QStringList{"marks.txt"});
 }
 
@@ -398,8 +402,101 @@ TEST_F(BookmarkFile, AFullDiskLeavesThePreviousFileAsItWas)
     const QString message = onlyMessage();
     EXPECT_TRUE(message.startsWith(QStringLiteral("The bookmarks could not be saved."))) << message.toStdString();
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
     EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+}
+
+// Files that take only part of the bookmarks, as on a full disk (a file size limit, which
+// root is held to as well), or a folder that is a file: the message gives the system's
+// reason, and the file that was there stays as it was.
+TEST_F(BookmarkFile, AnExportThatCannotBeWrittenSaysWhyAndKeepsThePreviousFile)
+{
+    const QString blocker = files.addFile(QStringLiteral("plain.txt"), "plain");
+    const struct {
+        const char* name;
+        int bookmarks;      // enough to fill the file past the limit
+        rlim_t limit;       // 0: none
+        QString folder;
+        const char* reason;
+    } cases[] = {
+        {"a few lines past the limit", 3, 16, files.path(), "File too large"},
+        {"many lines past the limit", 2000, 1024, files.path(), "File too large"},
+        {"a folder that is a file", 3, 0, blocker, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.BookmarksClear();
+        fakes.messageBox.calls.clear();
+        for (int i = 0; i < c.bookmarks; ++i)
+            addBookmark(QStringLiteral("KEY%1").arg(i), QStringLiteral("a bookmark of some length %1").arg(i), 1, 3);
+        const QString old = files.addFile(QStringLiteral("marks.txt"), "old\r\n");
+        const QString path = c.folder + QStringLiteral("/marks.txt");
+        {
+            std::optional<vk::test::FileSizeLimit> limit;
+            if (c.limit > 0) {
+                limit.emplace(c.limit);
+                ASSERT_TRUE(limit->isSet());
+            }
+            exportTo(path);
+        }
+        const QString message = onlyMessage();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The bookmarks could not be saved."))) << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        EXPECT_EQ(bytesOf(old), QByteArray("old\r\n"));
+        EXPECT_EQ(entries(files.path()), (QStringList{"marks.txt", "plain.txt"})) << "no temporary file left";
+    }
+}
+
+// The file written in place of another keeps that one's permissions; a new one gets what the
+// umask leaves of read and write for all.
+TEST_F(BookmarkFile, AnExportKeepsThePermissionsOfTheFileItReplaces)
+{
+    addBookmark(QStringLiteral("KEY3"), QStringLiteral("harbour"), 1, 3);
+    const QString kept = files.addFile(QStringLiteral("kept.txt"), "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct {
+        QString path;
+        mode_t mode;
+    } cases[] = {{kept, 0640}, {files.filePath(QStringLiteral("new.txt")), 0666 & ~mask}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        exportTo(c.path);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(bytesOf(c.path), QByteArray("harbour^1^3^3\r\n"));
+    }
+    EXPECT_TRUE(fakes.messageBox.calls.isEmpty());
+}
+
+// Cut at its NUL character, the name would be that of a bookmark file that is there: neither
+// command reaches it.
+TEST_F(BookmarkFile, ANameWithANulCharacterIsRefusedAndTheFileBeforeItIsLeftAlone)
+{
+    addBookmark(QStringLiteral("KEY3"), QStringLiteral("harbour"), 1, 3);
+    const QString old = files.addFile(QStringLiteral("marks.txt"), "old^1^2^3\r\n");
+    const QString path = old + QChar(0) + QStringLiteral(".txt");
+    const struct {
+        const char* name;
+        bool save;
+        const char* message;
+    } cases[] = {{"export", true, "The bookmarks could not be saved."}, {"import", false, "The bookmarks could not be read."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.messageBox.calls.clear();
+        if (c.save)
+            exportTo(path);
+        else
+            importFrom(path);
+        EXPECT_TRUE(onlyMessage().startsWith(QLatin1String(c.message))) << onlyMessage().toStdString();
+        EXPECT_EQ(bytesOf(old), QByteArray("old^1^2^3\r\n"));
+        EXPECT_EQ(entries(files.path()), QStringList{"marks.txt"});
+        EXPECT_EQ(bookmarks().Count(), 1) << "nothing imported";
+    }
 }
 
 TEST_F(BookmarkFile, ABookmarkNameWithACaretOrALineBreakIsRefused)

@@ -63,17 +63,34 @@ protected:
         fakes.inputBox.answers.enqueue(name);
         parts().mnuThumbNailPreviewBookmark->trigger();
     }
-    // Drops `data` on the thumbnail area at `at` (pixels); whether the area took it.
-    bool dropOnGrid(const QMimeData& data, QPoint at)
+    // A drag of `data` as Qt hands it to the thumbnail area: it enters at `from` (pixels), moves
+    // to `to` and is let go there, the drop coming only when the move was taken. Whether the
+    // area took the entering and the move, and the area the move's answer holds for.
+    struct GridDrag {
+        bool entered = false;
+        bool moveTaken = false;
+        QRect answer;
+    };
+    GridDrag dragOverGrid(const QMimeData& data, QPoint from, QPoint to)
     {
         QWidget* grid = parts().picThumbContainer1;
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        GridDrag result;
+        QDragEnterEvent enter(from, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid, &dropped);
-        return true;
+        result.entered = enter.isAccepted();
+        if (!result.entered)
+            return result;
+        for (const QPoint at : {from, to}) {
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid, &move);
+            result.moveTaken = move.isAccepted();
+            result.answer = move.answerRect();
+        }
+        if (result.moveTaken) {
+            QDropEvent dropped(to, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid, &dropped);
+        }
+        return result;
     }
     int played(int id) const { return int(fakes.sound.played.count(wave(id))); }
 
@@ -141,20 +158,37 @@ TEST_F(BookmarksTest, AThumbnailDroppedBetweenTheCellsBookmarksTheSelectedCell)
     const std::unique_ptr<QMimeData> drag(thumbDragData({6, QStringLiteral("30"), dragIdentityOf(&parts())}));
     const QPoint betweenCells(144, 20); // between cells 1 and 2 of the first row
     const QPoint onCell1(50, 50);
-    EXPECT_FALSE(dropOnGrid(*drag, onCell1)) << "a cell takes no drop";
+    const QRect cell1 = parts().picThumbNail[1]->geometry();
+    ASSERT_TRUE(cell1.contains(onCell1));
+    ASSERT_FALSE(cell1.contains(betweenCells));
+
+    // A drag begins over the cell it drags: the area takes it in there, refuses a drop
+    // anywhere on that cell, and goes on listening.
+    GridDrag stays = dragOverGrid(*drag, onCell1, onCell1);
+    EXPECT_TRUE(stays.entered) << "entering over a cell must not end the area's part in the drag";
+    EXPECT_FALSE(stays.moveTaken) << "a cell takes no drop";
+    EXPECT_EQ(stays.answer, cell1) << "the refusal holds for the whole cell";
     EXPECT_TRUE(fakes.inputBox.calls.isEmpty());
+
     QMimeData foreign;
     foreign.setText(QStringLiteral("30"));
-    EXPECT_FALSE(dropOnGrid(foreign, betweenCells));
+    EXPECT_FALSE(dragOverGrid(foreign, betweenCells, betweenCells).entered);
+    const std::unique_ptr<QMimeData> otherControls(thumbDragData({6, QStringLiteral("30"), 12345}));
+    EXPECT_FALSE(dragOverGrid(*otherControls, onCell1, betweenCells).entered);
 
     fakes.inputBox.answers.enqueue(QStringLiteral("Dropped"));
-    EXPECT_TRUE(dropOnGrid(*drag, betweenCells));
+    GridDrag dropped = dragOverGrid(*drag, onCell1, betweenCells);
+    EXPECT_TRUE(dropped.entered);
+    EXPECT_TRUE(dropped.moveTaken) << "between the cells a drop is taken";
     ASSERT_EQ(fakes.inputBox.calls.size(), 1);
     EXPECT_EQ(fakes.inputBox.calls[0].defaultText, QStringLiteral("pic0030.jpg on page 2 picture 6"));
     EXPECT_EQ(bookmarks().Count(), 1);
+    EXPECT_EQ(bookmarks().Item(1)->Text(), QStringLiteral("Dropped"));
 
     control.setTabBookmarks(false);
-    dropOnGrid(*drag, betweenCells);
+    EXPECT_FALSE(dragOverGrid(*drag, onCell1, betweenCells).moveTaken) << "no bookmarks, no drop";
+    QDropEvent anyway(betweenCells, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(parts().picThumbContainer1, &anyway);
     EXPECT_EQ(fakes.inputBox.calls.size(), 1) << "no bookmarks, no question";
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "catalogue/PageNavigator.h"
 #include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
 #include "core/ControlState.h"
@@ -6,6 +7,7 @@
 #include "platform/ColourValue.h"
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QFile>
@@ -203,5 +205,113 @@ TEST_F(ListViews, DoubleClicksOpenFollowAndTheDeleteKeyRemoves)
     emit parts().lvFileListView->KeyDown(del, shift);
     EXPECT_EQ(files().Count(), 4) << "the Files list keeps its items";
 }
+
+// One key pressed in one list, and what the three lists hold afterwards.
+struct KeyCase {
+    const char* name;
+    int tab; // the list's tab
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QStringList basketLeft;
+    QStringList bookmarksLeft;
+    QList<int> framedCells;
+    QStringList events; // the host's, in order
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+// The fixture's lists with three bookmarks on page 1 (cells 1 to 3, pictures 1 to 3), and the
+// second item of every list selected by a click, as the user selects.
+class ListKeys : public ListViews, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    ListKeys()
+    {
+        for (const char* n : {"1", "2", "3"})
+            addBookmark(QStringLiteral("KEY") + QLatin1String(n), "1", QLatin1String(n), QLatin1String(n));
+        qint32 page = 1;
+        control.behaviours().navigator().ShowPage(page);
+        for (int tab : {TabPage::Files, TabPage::Basket, TabPage::Bookmarks}) {
+            choose(tab);
+            vk::test::clickListRow(listOn(tab), 2);
+        }
+        QObject::connect(&control, &ctlThumbViewA::RemoveFromBasket, [this](FilePtr& f) {
+            events << QStringLiteral("RemoveFromBasket:") + (f ? f->Name() : QStringLiteral("none"));
+        });
+        QObject::connect(&control, &ctlThumbViewA::RemoveFromBookmarks, [this](FilePtr& f) {
+            events << QStringLiteral("RemoveFromBookmarks:") + (f ? f->Name() : QStringLiteral("none"));
+        });
+        QObject::connect(&control, &ctlThumbViewA::KeyDown,
+                         [this](short& code, short& shift) { events << QStringLiteral("KeyDown:%1:%2").arg(code).arg(shift); });
+    }
+    ListView* listOn(int tab)
+    {
+        return tab == TabPage::Files ? parts().lvFileListView
+               : tab == TabPage::Basket ? parts().lvBasketListView
+                                        : parts().lvBookMarksListview;
+    }
+    void choose(int tab) { vk::test::clickTab(parts().tabContainer, tab); }
+    static QStringList keys(const ListItems& items)
+    {
+        QStringList k;
+        for (int i = 1; i <= items.Count(); ++i)
+            k << items.Item(i)->Key();
+        return k;
+    }
+    QList<int> framedCells()
+    {
+        QList<int> cells;
+        for (int i = 1; i <= ThumbsPerPage; ++i)
+            if (parts().picBorder[size_t(i)]->isVisibleTo(parts().picThumbContainer1))
+                cells << i;
+        return cells;
+    }
+
+    QStringList events;
+};
+
+TEST_P(ListKeys, AKeyActsOnTheSelectedItemOfItsOwnListOnly)
+{
+    const KeyCase& c = GetParam();
+    ListView* list = listOn(c.tab);
+    choose(c.tab);
+    ASSERT_EQ(parts().tabContainer->Tab(), c.tab);
+    vk::test::clickListRow(list, 3);
+    ASSERT_EQ(list->SelectedItem(), list->listItems().Item(3));
+    ASSERT_EQ(framedCells(), (QList<int>{1, 2, 3}));
+    events.clear();
+
+    QTest::keyClick(list->view(), c.key, c.modifiers);
+    EXPECT_EQ(events, c.events) << events.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(files().Count(), 4) << "the Files list keeps its items";
+    EXPECT_EQ(keys(basket()), c.basketLeft);
+    EXPECT_EQ(keys(bookmarks()), c.bookmarksLeft);
+    EXPECT_EQ(framedCells(), c.framedCells);
+    EXPECT_EQ(parts().tabContainer->Tab(), c.tab) << "no bookmark followed";
+    EXPECT_TRUE(fakes.shell.opened.isEmpty()) << "nothing opened";
+}
+
+const QStringList FullBasket = {"KEY1", "KEY2", "KEY3", "KEY4"};
+const QStringList AllBookmarks = {"KEY1", "KEY2", "KEY3"};
+const QList<int> AllFramed = {1, 2, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    ListViews, ListKeys,
+    ::testing::Values(
+        KeyCase{"DeleteInFiles", TabPage::Files, Qt::Key_Delete, {}, FullBasket, AllBookmarks, AllFramed, {"KeyDown:46:0"}},
+        KeyCase{"DeleteInBasket", TabPage::Basket, Qt::Key_Delete, {}, {"KEY1", "KEY2", "KEY4"}, AllBookmarks,
+                AllFramed, {"KeyDown:46:0", "RemoveFromBasket:pic0003.jpg"}},
+        KeyCase{"ShiftDeleteInBasket", TabPage::Basket, Qt::Key_Delete, Qt::ShiftModifier, {"KEY1", "KEY2", "KEY4"},
+                AllBookmarks, AllFramed, {"KeyDown:16:1", "KeyDown:46:1", "RemoveFromBasket:pic0003.jpg"}},
+        KeyCase{"DeleteInBookmarks", TabPage::Bookmarks, Qt::Key_Delete, {}, FullBasket, {"KEY1", "KEY2"}, {1, 2},
+                {"KeyDown:46:0", "RemoveFromBookmarks:pic0003.jpg"}},
+        KeyCase{"EnterInFiles", TabPage::Files, Qt::Key_Return, {}, FullBasket, AllBookmarks, AllFramed, {"KeyDown:13:0"}},
+        KeyCase{"EnterInBasket", TabPage::Basket, Qt::Key_Return, {}, FullBasket, AllBookmarks, AllFramed, {"KeyDown:13:0"}},
+        KeyCase{"EnterInBookmarks", TabPage::Bookmarks, Qt::Key_Return, {}, FullBasket, AllBookmarks, AllFramed,
+                {"KeyDown:13:0"}},
+        KeyCase{"BackspaceInBasket", TabPage::Basket, Qt::Key_Backspace, {}, FullBasket, AllBookmarks, AllFramed,
+                {"KeyDown:8:0"}},
+        KeyCase{"BackspaceInBookmarks", TabPage::Bookmarks, Qt::Key_Backspace, {}, FullBasket, AllBookmarks, AllFramed,
+                {"KeyDown:8:0"}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 } // namespace

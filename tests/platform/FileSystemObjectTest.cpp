@@ -3,12 +3,18 @@
 #include "platform/FileSystemObject.h"
 #include "platform/FileTypeText.h"
 #include "platform/NativePath.h"
+#include "platform/Picture.h"
+#include "platform/QtServices.h"
+#include "platform/SharedThumbnailStore.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/FileCapabilities.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +52,57 @@ TEST(NativePath, RoundTripsBytesThatAreNotUtf8)
     for (const QByteArray& bytes : raw)
         EXPECT_EQ(NativePath::encode(NativePath::decode(bytes)), bytes) << bytes.toHex().constData();
     EXPECT_EQ(NativePath::decode(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
+}
+
+// Names from the root as the desktop's programs write them (GLib cleans them so), whatever
+// the current folder was when a relative name was made absolute.
+TEST(NativePath, AbsoluteNamesAreCleanedLikeTheDesktopCleansThem)
+{
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    ASSERT_NE(here, "/");
+    const struct {
+        QByteArray path;
+        QByteArray absolute;
+    } cases[] = {
+        {"/a/b", "/a/b"},           {"/a//b/", "/a/b"},       {"/a/./b", "/a/b"}, {"/a/../b", "/b"},
+        {"/..", "/"},               {"/", "/"},               {"b", here + "/b"}, {"./b/", here + "/b"},
+        {"b/../c", here + "/c"},    {"bad\xff", here + "/bad\xff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NativePath::absolute(c.path), c.absolute) << c.path.constData();
+}
+
+// The system reads a name only up to a NUL character. Every place that hands a name to the
+// system refuses one that holds a NUL, rather than reach the file named by the part before it.
+TEST(NativePath, ANameWithANulCharacterReachesNoFile)
+{
+    PictureFolder folder;
+    const QString picture = folder.addJpeg(QStringLiteral("a.jpg"), Qt::red, {640, 480});
+    const QString store = folder.filePath(QStringLiteral("store"));
+    const auto withNul = [](const QString& path) { return path + QChar(0) + QStringLiteral(".more"); };
+    const QImage thumbnail(SharedThumbnailStore::thumbnailSize({640, 480}, 128), QImage::Format_RGB32);
+    const struct {
+        const char* what;
+        std::function<bool()> refused;
+    } cases[] = {
+        {"folder", [&] { return errorNumber([&] { FileSystemObject().GetFolder(withNul(folder.path())); })
+                                == AutomationError::BadFileName; }},
+        {"file exists", [&] { return !FileSystemObject().FileExists(withNul(picture)); }},
+        {"file attributes", [&] { return errorNumber([&] { File(folder.path(), withNul(QStringLiteral("a.jpg"))).Size(); })
+                                         == AutomationError::FileNotFound; }},
+        {"picture", [&] { return Picture::tryLoad(withNul(picture)).isNull(); }},
+        {"file URL", [&] { return QtShell::fileUrl(withNul(picture)).isEmpty(); }},
+        {"opening with its application", [&] { return !QtShell().openFile(withNul(picture)); }},
+        {"properties", [&] { return !QtShell().showProperties(withNul(picture)); }},
+        {"thumbnail store folder", [&] {
+             const SharedThumbnailStore::Original original{QFile::encodeName(picture), 1, 2, {640, 480}, "image/jpeg"};
+             return !SharedThumbnailStore(withNul(store)).write(original, 128, thumbnail) && !QFileInfo::exists(store);
+         }},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.refused()) << c.what;
+    EXPECT_TRUE(NativePath::systemPath(picture).has_value());
+    EXPECT_EQ(NativePath::encode(withNul(QStringLiteral("a"))), QByteArray("a\0.more", 7)) << "the bytes themselves are kept";
 }
 
 TEST(FileSystemObject, ListsRegularFilesInCaseInsensitiveOrder)

@@ -693,6 +693,26 @@ TEST_F(PictureLoadingTest, PoolTakesOverWorkMadeAheadAndDropsWhatIsNoLongerWante
     }
 }
 
+// A thumbnail made for one size is never served for another, as when the control moves to a
+// denser screen (twice the device pixels) and back: each size is decoded once, then found.
+TEST_F(PictureLoadingTest, PoolServesAThumbnailOnlyAtTheSizeItWasMadeFor)
+{
+    const QString path = write("photo.jpg", jpeg(solid(QSize(640, 480), QColor(30, 200, 30))));
+    QThreadPool workers;
+    PictureDecodePool pool(workers);
+    pool.memoryCache().setCapacity(qint64(16) << 20);
+    const struct {
+        QSize pixels;
+        quint64 decodedAfter;
+    } requests[] = {{{133, 120}, 1}, {{266, 240}, 2}, {{133, 120}, 2}, {{200, 180}, 3}, {{266, 240}, 3}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(testing::Message() << r.pixels.width() << "x" << r.pixels.height());
+        const QImage image = pool.start({{path, r.pixels}}).futures.first().result();
+        EXPECT_EQ(image.size(), r.pixels);
+        EXPECT_EQ(pool.decodedCount(), r.decodedAfter);
+    }
+}
+
 TEST(ThumbnailCache, KeepsTheMostRecentlyUsedWithinItsCapacityUnderFileVersionAndSize)
 {
     const auto image = [](int side, QRgb colour) {
@@ -737,6 +757,27 @@ TEST(ThumbnailCache, KeepsTheMostRecentlyUsedWithinItsCapacityUnderFileVersionAn
     cache.setCapacity(0);
     EXPECT_TRUE(cache.find({a, cell}).isNull());
     EXPECT_EQ(cache.bytesUsed(), 0);
+}
+
+// Hosts compile this header as C++17, so its comparisons are written out: each part counts.
+TEST(FileIdentity, EqualOnlyWhenEveryPartIs)
+{
+    const FileIdentity a{1, 10, 100, 1000, 1000};
+    EXPECT_TRUE(a == FileIdentity(a));
+    EXPECT_FALSE(a != FileIdentity(a));
+    const std::function<void(FileIdentity&)> changes[] = {
+        [](FileIdentity& id) { id.device += 1; },
+        [](FileIdentity& id) { id.inode += 1; },
+        [](FileIdentity& id) { id.size += 1; },
+        [](FileIdentity& id) { id.modifiedNs += 1; },
+        [](FileIdentity& id) { id.changedNs += 1; },
+    };
+    for (const auto& change : changes) {
+        FileIdentity b = a;
+        change(b);
+        EXPECT_FALSE(a == b) << "part " << (&change - changes);
+        EXPECT_TRUE(a != b) << "part " << (&change - changes);
+    }
 }
 
 } // namespace

@@ -35,13 +35,14 @@ QImage detailed(QSize size)
     return image;
 }
 
-QByteArray encoded(const QImage& image, const char* format)
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
     EXPECT_TRUE(writer.write(image));
     return bytes;
 }
@@ -177,18 +178,24 @@ private:
 TEST(ThreadScaling, LargePicturesDecodeAndScaleWithoutQtsGlobalPool)
 {
     QTemporaryDir dir;
-    const QImage picture = detailed({2000, 1500});
     struct Case {
         const char* name;
         const char* format;
+        QSize size;
+        bool progressive;
         QSize cell;
     };
-    for (const Case& c : {Case{"jpeg", "jpeg", {300, 200}}, Case{"bmp", "bmp", {133, 120}}}) {
+    // The progressive one is drawn at an eighth, from its DC scans, and is large enough that its
+    // picture at 1/8 is past Qt's threshold.
+    for (const Case& c : {Case{"jpeg", "jpeg", {2000, 1500}, false, {300, 200}},
+                          Case{"bmp", "bmp", {2000, 1500}, false, {133, 120}},
+                          Case{"progressive jpeg at an eighth", "jpeg", {3600, 2700}, true, {300, 200}}}) {
         SCOPED_TRACE(c.name);
+        const QImage picture = detailed(c.size);
         const QString path = dir.filePath(QStringLiteral("picture.") + QLatin1String(c.format));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(encoded(picture, c.format));
+        file.write(encoded(picture, c.format, c.progressive));
         file.close();
         const Picture loaded = Picture::load(path);
 

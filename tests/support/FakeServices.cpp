@@ -26,6 +26,12 @@ QString FakeInputBox::ask(const QString& prompt, const QString& title, const QSt
 void FakePopupMenu::popup(MenuEntry& menu)
 {
     shown.append(menu.objectName());
+    QStringList visible;
+    for (const MenuEntry* entry : menu.entries()) {
+        if (entry->Visible())
+            visible.append(entry->Caption());
+    }
+    entries.append(visible);
     if (choose.isEmpty())
         return;
     if (MenuEntry* entry = menu.find(choose.dequeue()))

@@ -50,6 +50,7 @@ class FakePopupMenu : public PopupMenuService {
 public:
     void popup(MenuEntry& menu) override;
     QStringList shown;          // object names of the menus popped up
+    QList<QStringList> entries; // per popup, the captions of the menu's visible entries
     QQueue<QString> choose;     // names of entries to choose, one per popup
 };
 

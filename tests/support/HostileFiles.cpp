@@ -6,6 +6,7 @@
 #include "tests/support/HostileContent.h"
 #include "tests/support/NativeTree.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -101,6 +102,20 @@ QByteArray cameraPhotoWith(const QByteArray& thumbnail, const QByteArray& exif =
     fields.recordedSize = photo.size();
     return withExifSegment(jpegOf(photo), exif.isEmpty() ? exifBlock(fields) : exif);
 }
+// A progressive photo large enough that a cell draws it at an eighth of its size, which decodes
+// it from its DC scans alone; its first scan holds every component's DC coefficients.
+QByteArray largeProgressive()
+{
+    static const QByteArray bytes = progressiveJpeg(PictureFolder::noisyImage({1200, 1080}), {.quality = 50});
+    return bytes;
+}
+// Where its first scan of AC coefficients begins.
+qsizetype acScans()
+{
+    const QByteArray sos("\xFF\xDA", 2);
+    return largeProgressive().indexOf(sos, largeProgressive().indexOf(sos) + 2);
+}
+
 QByteArray goodThumbnail() { return PictureFolder::jpegBytes(Qt::magenta, {160, 120}); }
 
 std::vector<HostileKind> makeKinds()
@@ -142,6 +157,11 @@ std::vector<HostileKind> makeKinds()
         {"JpegCutBeforeItsEnd", Outcome::Empty, file([] { return cut(baseline(), baseline().size() - 2); })},
         {"ProgressiveJpegCutInItsScans", Outcome::Empty,
             file([] { return cut(progressive(), progressive().size() * 2 / 3); })},
+        {"LargeProgressiveJpegCutAfterItsDcScan", Outcome::Empty, file([] { return cut(largeProgressive(), acScans()); })},
+        {"LargeProgressiveJpegCutInItsAcScans", Outcome::Empty,
+            file([] { return cut(largeProgressive(), largeProgressive().size() * 2 / 3); })},
+        {"LargeProgressiveJpegCutBeforeItsEnd", Outcome::Empty,
+            file([] { return cut(largeProgressive(), largeProgressive().size() - 2); })},
         {"BmpCutInItsHeader", Outcome::Empty, file([] { return cut(goodBmp(), 20); })},
         {"BmpCutInItsPixels", Outcome::Empty, file([] { return cut(goodBmp(), goodBmp().size() / 2); })},
         {"GifCutInItsFrame", Outcome::Empty, file([] { return cut(goodGif(), goodGif().size() - 4); }, GifName)},
@@ -151,6 +171,15 @@ std::vector<HostileKind> makeKinds()
         {"JpegBitFlippedInItsHeaders", Outcome::EmptyOrPainted,
             file([] { return bitFlipped(baseline().left(scan()), 3, 11) + baseline().mid(scan()); })},
         {"ProgressiveJpegBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(progressive(), 2, 13); })},
+        // Drawn from its DC scans in the cell: damage there fails it, while the larger views that
+        // decode every scan may make something of it.
+        {"LargeProgressiveJpegBitFlippedInItsDcScan", Outcome::EmptyOrPainted, file([] {
+             const QByteArray whole = largeProgressive();
+             const qsizetype dc = whole.indexOf(QByteArray("\xFF\xDA", 2)) + 16;
+             return whole.left(dc) + bitFlipped(whole.mid(dc, acScans() - dc), 0, 7) + whole.mid(acScans());
+         })},
+        {"LargeProgressiveJpegBitFlippedInItsAcScans", Outcome::EmptyOrPainted,
+            file([] { return bitFlipped(largeProgressive(), acScans() + 20, 11); })},
         {"BmpBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodBmp(), 2, 5); })},
         {"GifBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodGif(), 6, 3); }, GifName)},
 

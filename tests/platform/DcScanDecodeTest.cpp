@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// Progressive JPEGs drawn at an eighth of their size or less are decoded from the scans such a
+// decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
+#include "platform/DcScanDecode.h"
+#include "platform/JpegDcScans.h"
+#include "platform/Picture.h"
+#include "platform/PictureHeader.h"
+#include "platform/ScaledJpegDecoder.h"
+#include "platform/ThreadScaling.h"
+#include "tests/support/CameraJpeg.h"
+#include "tests/support/PictureFolder.h"
+#include "tests/support/ProgressiveJpeg.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+using namespace vk;
+using vk::test::ProgressiveLayout;
+
+namespace {
+
+struct DcCase {
+    const char* name;
+    QSize size;
+    ProgressiveLayout layout;
+    QSize pixels; // what it is drawn at
+};
+
+void PrintTo(const DcCase& c, std::ostream* os) { *os << c.name; }
+
+// Pictures not made of whole blocks or MCUs, every subsampling libjpeg writes, grey, restart
+// markers, several DC refinement scans and DC scans of one component each; drawn at exactly an
+// eighth (no stretch after the decode) and below it.
+const DcCase Cases[] = {
+    {"Chroma420", {1000, 700}, {}, {120, 80}},
+    {"Chroma420OddSize", {1001, 667}, {}, {125, 83}},
+    {"Chroma444OddSize", {853, 611}, {.lumaH = 1, .lumaV = 1}, {100, 70}},
+    {"Chroma422OddSize", {803, 601}, {.lumaH = 2, .lumaV = 1}, {100, 75}},
+    {"Chroma440", {640, 483}, {.lumaH = 1, .lumaV = 2}, {80, 60}},
+    {"GreyOddSize", {777, 555}, {.grey = true}, {90, 60}},
+    {"RestartEveryRow420", {1001, 667}, {.restartRows = 1}, {120, 80}},
+    {"RestartEveryRow444", {853, 611}, {.lumaH = 1, .lumaV = 1, .restartRows = 1}, {106, 76}},
+    {"ThreeDcRefinements", {1001, 667}, {.dcBitsDeferred = 3}, {125, 83}},
+    {"DcScanPerComponent", {853, 611}, {.lumaH = 1, .lumaV = 1, .dcBitsDeferred = 2, .dcScanPerComponent = true},
+        {100, 70}},
+    {"GreyWithoutDcRefinement", {777, 555}, {.grey = true, .dcBitsDeferred = 0}, {97, 69}},
+};
+
+class DcScanDecodeTest : public ::testing::TestWithParam<DcCase> {
+protected:
+    test::PictureFolder folder;
+};
+
+// What Qt's reader makes of the whole file at that size (as stored: it turns after it scales):
+// the control's pixels before.
+QImage wholeFileDecode(const QString& path, QSize stored)
+{
+    QImageReader reader(path, "jpeg");
+    reader.setAutoTransform(true);
+    reader.setScaledSize(stored);
+    return reader.read();
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column)
+            differing += x.pixel(column, row) != y.pixel(column, row) ? 1 : 0;
+    return differing;
+}
+
+} // namespace
+
+TEST_P(DcScanDecodeTest, DrawsTheSamePixelsAsTheWholeFileAtAnEighth)
+{
+    const DcCase& c = GetParam();
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage(c.size), c.layout);
+    ASSERT_FALSE(bytes.isEmpty());
+    // The scans of AC coefficients that are left out are most of the file.
+    const JpegDcScans scans = filterJpegDcScans(bytes);
+    ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
+    EXPECT_LT(scans.stream.size(), bytes.size() * 3 / 4);
+
+    const QString path = folder.addFile(QStringLiteral("progressive.jpg"), bytes);
+    const QImage drawn = Picture::load(path).renderPicture(c.pixels);
+    const QImage before = wholeFileDecode(path, c.pixels);
+    ASSERT_FALSE(before.isNull());
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.format(), before.format());
+    EXPECT_EQ(differingPixels(drawn, before), 0);
+    EXPECT_TRUE(drawn == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DcScanDecodeTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture whose 1/8 decode is past Qt's threshold for threaded scaling is stretched by the exact
+// area average, as the decode of the whole file stretches it: the same pixels as that decode.
+TEST(DcScanDecode, ALargePictureDrawsWhatTheWholeFileDecodeDraws)
+{
+    test::PictureFolder folder;
+    const QSize size(3600, 2700);
+    const QSize cell(300, 200);
+    ASSERT_GE(qsizetype(size.width() / 8) * (size.height() / 8), QtSplitsScalingFrom);
+    const QString path = folder.addFile(QStringLiteral("large.jpg"),
+                                        test::progressiveJpeg(test::PictureFolder::noisyImage(size), {}));
+    const Picture picture = Picture::load(path);
+    ASSERT_TRUE(decodesFromDcScans(picture.header(), cell));
+    const QImage drawn = picture.renderPicture(cell);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QImage whole;
+    ASSERT_EQ(ScaledJpegDecoder::decode(file, cell, whole), ScaledJpegDecoder::Outcome::Decoded);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.format(), whole.format());
+    EXPECT_EQ(differingPixels(drawn, whole), 0);
+}
+
+// A camera photo turned by its orientation: decoded as stored, stretched, then turned.
+TEST(DcScanDecode, TurnedPhotoMatchesTheWholeFileDecode)
+{
+    test::PictureFolder folder;
+    test::CameraExif exif;
+    exif.orientation = 6;
+    const QImage photo = test::PictureFolder::noisyImage({1000, 720});
+    const QString path = folder.addFile(QStringLiteral("turned.jpg"), test::cameraJpeg(photo, {}, exif, true, 85));
+    const QSize pixels(88, 120); // as shown, a quarter turn from the 1000 x 720 stored
+    const QImage drawn = Picture::load(path).renderPicture(pixels);
+    const QImage before = wholeFileDecode(path, pixels.transposed());
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.size(), pixels);
+    EXPECT_EQ(differingPixels(drawn, before), 0);
+}
+
+// Damage in the scans a decode at an eighth reads fails it, as libjpeg's first warning does,
+// while damage in those it leaves unread cannot show there; a cut file fails either way.
+TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
+{
+    test::PictureFolder folder;
+    const QImage image = test::PictureFolder::noisyImage({1000, 700});
+    const QByteArray bytes = test::progressiveJpeg(image, {.lumaH = 1, .lumaV = 1});
+    const QByteArray sos("\xFF\xDA", 2);
+    const qsizetype dcData = bytes.indexOf(sos) + 14;
+    const qsizetype acScan = bytes.indexOf(sos, dcData);
+    // The first AC scan's data ends at the tables of the next scan.
+    const qsizetype acScanEnd = bytes.indexOf(QByteArray("\xFF\xC4", 2), acScan);
+    ASSERT_GT(acScan, dcData);
+    ASSERT_GT(acScanEnd, acScan + 200);
+    // Bytes of entropy data changed for others that hold no marker.
+    const auto damaged = [&](qsizetype from, qsizetype to) {
+        QByteArray out = bytes;
+        for (qsizetype i = from; i < to; i += 5) {
+            if (uchar(out[i]) != 0xFF && uchar(out[i - 1]) != 0xFF)
+                out[i] = char(uchar(out[i]) == 0x3C ? 0x5A : 0x3C);
+        }
+        return out;
+    };
+    const QSize eighth(125, 87);
+    const QImage whole = Picture::load(folder.addFile(QStringLiteral("whole.jpg"), bytes)).renderPicture(eighth);
+    ASSERT_FALSE(whole.isNull());
+    const QString inDc = folder.addFile(QStringLiteral("dc.jpg"), damaged(dcData + 100, acScan - 100));
+    EXPECT_TRUE(Picture::load(inDc).renderPicture(eighth).isNull());
+    const QString inAc = folder.addFile(QStringLiteral("ac.jpg"), damaged(acScan + 100, acScanEnd - 100));
+    EXPECT_TRUE(Picture::load(inAc).renderPicture(eighth) == whole);
+    const QString cut = folder.addFile(QStringLiteral("cut.jpg"), bytes.left(bytes.size() - 100));
+    EXPECT_TRUE(Picture::load(cut).renderPicture(eighth).isNull());
+}
+
+// Decoded from its DC scans, a picture holds the DC coefficients alone of the components drawn a
+// pixel a block and reads its file whole first: the pool's reservation charges that, and the
+// whole picture's coefficients wherever the decode is another.
+TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
+{
+    test::PictureFolder folder;
+    const QImage image = test::PictureFolder::noisyImage({800, 640});
+    const QSize eighth(100, 80);
+    const QSize quarter(200, 160);
+    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which keeps them whole.
+    const struct {
+        ProgressiveLayout layout;
+        qint64 dcOnlyBlocks;
+        qint64 wholeBlocks;
+    } layouts[] = {{{.lumaH = 1, .lumaV = 1}, 3 * 8000, 0}, {{}, 8000, 2 * 2000}};
+    for (const auto& [layout, dcOnlyBlocks, wholeBlocks] : layouts) {
+        const QByteArray bytes = test::progressiveJpeg(image, layout);
+        const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
+        const PictureHeader header = picture.header();
+        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + wholeBlocks * 128
+            + dcOnlyBlocks * 2 + bytes.size();
+        // Besides: the rows of full blocks lent to libjpeg.
+        EXPECT_GE(picture.estimatedDecodeBytes(eighth), held);
+        EXPECT_LT(picture.estimatedDecodeBytes(eighth), held + (1 << 20));
+        EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(header, quarter));
+    }
+}
+
+// A file that is not what the filter can shorten is left whole, and one it cannot walk is refused.
+TEST(DcScanDecode, FilterLeavesWhatItCannotShortenAndRefusesBrokenSegments)
+{
+    const QImage image = test::PictureFolder::noisyImage({64, 48});
+    const QByteArray progressive = test::progressiveJpeg(image);
+    const QByteArray baseline = test::jpegOf(image, 85, false);
+    const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(lastScan, 0);
+    // The last AC refinement of every component missing: libjpeg would smooth what it lacks.
+    const QByteArray unrefined = progressive.left(lastScan) + QByteArray("\xFF\xD9", 2);
+
+    struct {
+        const char* name;
+        QByteArray bytes;
+        JpegDcScans::Outcome outcome;
+    } const cases[] = {
+        {"baseline", baseline, JpegDcScans::Outcome::Unsuitable},
+        {"AC never refined to the last bit", unrefined, JpegDcScans::Outcome::Unsuitable},
+        {"cut in its last scan", progressive.left(progressive.size() - 40), JpegDcScans::Outcome::Damaged},
+        {"cut before EOI", progressive.left(progressive.size() - 2), JpegDcScans::Outcome::Damaged},
+        {"no start of image", progressive.mid(2), JpegDcScans::Outcome::Damaged},
+        {"a segment longer than the file", progressive.left(4) + QByteArray("\xFF\xFF", 2) + progressive.mid(6),
+            JpegDcScans::Outcome::Damaged},
+    };
+    for (const auto& c : cases) {
+        const JpegDcScans scans = filterJpegDcScans(c.bytes);
+        EXPECT_EQ(scans.outcome, c.outcome) << c.name;
+        EXPECT_EQ(scans.stream.isEmpty(), c.outcome != JpegDcScans::Outcome::Filtered) << c.name;
+    }
+}
