@@ -73,16 +73,18 @@ JBLOCKARRAY JpegMappedArrays::access(j_common_ptr info, jvirt_barray_ptr handle,
 void JpegMappedArrays::freePool(j_common_ptr info, int pool)
 {
     JpegMappedArrays& self = of(info);
+    const auto freeLibjpegPool = self.m_freePool;
     if (pool == JPOOL_IMAGE)
         self.unmapAll();
-    self.m_freePool(info, pool);
+    freeLibjpegPool(info, pool);
 }
 
 void JpegMappedArrays::selfDestruct(j_common_ptr info)
 {
     JpegMappedArrays& self = of(info);
+    const auto destroyLibjpegManager = self.m_selfDestruct;
     self.unmapAll();
-    self.m_selfDestruct(info);
+    destroyLibjpegManager(info);
 }
 
 void JpegMappedArrays::unmapAll()
@@ -91,8 +93,8 @@ void JpegMappedArrays::unmapAll()
         Array& array = m_arrays[size_t(i)];
         if (array.pages)
             RecycledPages::give(array.pages, array.bytes);
+        array = Array();
     }
-    m_arrays = {};
     m_count = 0;
 }
 

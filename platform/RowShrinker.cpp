@@ -35,34 +35,50 @@ RowShrinker::RowShrinker(QSize from, QSize to, QImage::Format format)
         m_result = QImage();
 }
 
+// Runs for every pixel of large pictures, so it keeps to plain pointers and locals: unoptimised
+// builds (the sanitizer checks) would otherwise spend most of a decode in accessor calls.
 void RowShrinker::addRow(const QRgb* pixels)
 {
     if (m_result.isNull() || m_added >= m_from.height())
         return;
     const quint32 pitchX = quint32(m_to.width());
-    std::fill(m_rowSums.begin(), m_rowSums.end(), 0u);
-    for (int i = 0; i < m_from.width(); ++i) {
+    const int width = m_from.width();
+    const Share* columns = m_columns.data();
+    quint32* sums = m_rowSums.data();
+    const size_t count = m_rowSums.size();
+    std::fill(sums, sums + count, 0u);
+    for (int i = 0; i < width; ++i) {
         const QRgb pixel = pixels[i];
-        const Share share = m_columns[size_t(i)];
-        const quint32 channel[Channels] = {quint32(qBlue(pixel)), quint32(qGreen(pixel)), quint32(qRed(pixel)),
-                                           quint32(qAlpha(pixel))};
-        quint32* first = &m_rowSums[size_t(share.first) * Channels];
-        for (int c = 0; c < Channels; ++c)
-            first[c] += channel[c] * share.weight;
+        const Share share = columns[i];
+        // Blue, green, red and alpha, as the pixel lies in memory.
+        const quint32 blue = pixel & 0xFF;
+        const quint32 green = (pixel >> 8) & 0xFF;
+        const quint32 red = (pixel >> 16) & 0xFF;
+        const quint32 alpha = pixel >> 24;
+        quint32* first = sums + size_t(share.first) * Channels;
+        first[0] += blue * share.weight;
+        first[1] += green * share.weight;
+        first[2] += red * share.weight;
+        first[3] += alpha * share.weight;
         if (share.weight < pitchX) {
-            quint32* second = first + Channels;
-            for (int c = 0; c < Channels; ++c)
-                second[c] += channel[c] * (pitchX - share.weight);
+            const quint32 rest = pitchX - share.weight;
+            first[4] += blue * rest;
+            first[5] += green * rest;
+            first[6] += red * rest;
+            first[7] += alpha * rest;
         }
     }
     const Share share = m_rows[size_t(m_added)];
     const quint64 pitchY = quint64(m_to.height());
-    for (size_t k = 0; k < m_rowSums.size(); ++k)
-        m_current[k] += quint64(m_rowSums[k]) * share.weight;
+    quint64* current = m_current.data();
+    for (size_t k = 0; k < count; ++k)
+        current[k] += quint64(sums[k]) * share.weight;
     if (share.weight < pitchY) {
         // This row ends the target row and reaches into the next one.
-        for (size_t k = 0; k < m_rowSums.size(); ++k)
-            m_next[k] += quint64(m_rowSums[k]) * (pitchY - share.weight);
+        quint64* next = m_next.data();
+        const quint64 rest = pitchY - share.weight;
+        for (size_t k = 0; k < count; ++k)
+            next[k] += quint64(sums[k]) * rest;
         finishRow(share.first);
     } else if (m_added + 1 == m_from.height() || m_rows[size_t(m_added + 1)].first != share.first) {
         finishRow(share.first);
