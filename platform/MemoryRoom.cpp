@@ -71,8 +71,8 @@ qint64 memoryRoomBytes(const QString& given)
     const QString cgroups = root + QStringLiteral("sys/fs/cgroup");
     // Lines of "hierarchy:controllers:path"; the v2 one has hierarchy 0 and no controllers.
     for (const QByteArray& line : readSmallFile(root + QStringLiteral("proc/self/cgroup")).split('\n')) {
-        const int first = line.indexOf(':');
-        const int second = first < 0 ? -1 : line.indexOf(':', first + 1);
+        const qsizetype first = line.indexOf(':');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(':', first + 1);
         if (second < 0)
             continue;
         const QByteArray controllers = line.mid(first + 1, second - first - 1);

@@ -17,10 +17,12 @@ struct Kept {
     size_t bytes = 0;
 };
 
+// Never destroyed: a decode pool's thread may still give back or release blocks while the
+// process exits, and what is kept then goes with the process.
 Kept& kept()
 {
-    static Kept instance;
-    return instance;
+    static Kept* const instance = new Kept;
+    return *instance;
 }
 
 } // namespace

@@ -80,7 +80,7 @@ void RowShrinker::addRow(const QRgb* pixels)
         for (size_t k = 0; k < count; ++k)
             next[k] += quint64(sums[k]) * rest;
         finishRow(share.first);
-    } else if (m_added + 1 == m_from.height() || m_rows[size_t(m_added + 1)].first != share.first) {
+    } else if (m_added + 1 == m_from.height() || m_rows[size_t(m_added) + 1].first != share.first) {
         finishRow(share.first);
     }
     ++m_added;

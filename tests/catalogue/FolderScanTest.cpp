@@ -163,7 +163,10 @@ TEST_F(FolderScan, AFolderThatCannotBeOpenedIsAnErrorAndChangesNothing)
                  {folder.filePath(QStringLiteral("missing")), AutomationError::PathNotFound},
                  {file, AutomationError::PathNotFound},
                  {other.path() + QChar(0) + QStringLiteral("/more"), AutomationError::BadFileName}};
-    for (const auto& [path, error] : cases) {
+    for (const auto& c : cases) {
+        // Named, not bound: clang lets no lambda capture a structured binding.
+        const QString& path = c.path;
+        const int error = c.error;
         EventLog log(control);
         EXPECT_EQ(errorNumber([&] { control.setPath(path); }), error) << path.toStdString();
         EXPECT_TRUE(log.entries.isEmpty()) << "no scan event, no page, no announcement: "
