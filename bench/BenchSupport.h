@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -102,6 +104,14 @@ inline bool resetPeakResident()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// The page faults this process took so far that the kernel served without reading a disk:
+// each is a page the process touched for the first time since it was mapped.
+inline qint64 minorPageFaults()
+{
+    rusage usage {};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? qint64(usage.ru_minflt) : -1;
 }
 
 inline double kbToMb(qint64 kb) { return double(kb) / 1024.0; }

@@ -11,8 +11,10 @@
 // (the encoder's memory then stays out of the memory figures), `--first-page FOLDER STORE`
 // times FOLDER's first page with the shared store in STORE, and `--huge-page FOLDER STORE`
 // times and weighs the page of huge pictures (STORE only names a private folder; the shared
-// store stays off).
+// store stays off), and `--limited FOLDER STORE` pages through FOLDER as the memory figure does,
+// printing each page shown, inside a memory cgroup the parent made.
 #include "bench/BenchSupport.h"
+#include "bench/MemoryCgroup.h"
 #include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
 #include "catalogue/PageNavigator.h"
@@ -76,10 +78,13 @@ constexpr int ChildTimeoutMs = 180000;
 const QString MakePicturesMode = QStringLiteral("--make-pictures");
 const QString FirstPageMode = QStringLiteral("--first-page");
 const QString HugePageMode = QStringLiteral("--huge-page");
+const QString LimitedMode = QStringLiteral("--limited");
+constexpr qint64 LimitBytes = qint64(128) << 20;
 const QByteArray HugeMadeOutput = "huge made ms ";
 const QByteArray PageOutput = "page ms ";
 const QByteArray PeakOutput = "peak kB ";
 const QByteArray StartOutput = "resident kB ";
+const QByteArray ShownOutput = "shown page ";
 
 // The control on the given thumbnail settings and the desktop's own other services, shown at
 // its own size so that its cells exist.
@@ -455,8 +460,12 @@ struct Memory {
     qint64 restingKb = -1;
     qint64 peakKb = -1;
     qint64 afterKb = -1;
+    qint64 faultsPerPage = -1;
     vk::bench::Timing pages;
 };
+
+// The pages the memory figure pages through after page 1, none the neighbour of the one before.
+qint32 pagedPage(int run) { return 1 + PagingStride * run; }
 
 Memory measureMemory(const QString& folder, const vk::ThumbnailSettings& settings)
 {
@@ -465,13 +474,16 @@ Memory measureMemory(const QString& folder, const vk::ThumbnailSettings& setting
     Memory memory;
     memory.restingKb = vk::bench::procStatusKb("VmRSS");
     const bool peakReset = vk::bench::resetPeakResident();
+    const qint64 faultsBefore = vk::bench::minorPageFaults();
     int run = 0;
     memory.pages = vk::bench::bestOf(0, PagingPages, [&] {
-        const double ms = timePage(*control, 1 + PagingStride * ++run);
+        const double ms = timePage(*control, pagedPage(++run));
         vk::bench::runEventLoopFor(100);
         return ms;
     });
     vk::bench::runEventLoopFor(1000);
+    if (faultsBefore >= 0)
+        memory.faultsPerPage = (vk::bench::minorPageFaults() - faultsBefore) / PagingPages;
     memory.peakKb = peakReset ? vk::bench::procStatusKb("VmHWM") : -1;
     memory.afterKb = vk::bench::procStatusKb("VmRSS");
     return memory;
@@ -492,6 +504,60 @@ int runHugePage(const QString& folder, const vk::ThumbnailSettings& settings)
     return 0;
 }
 
+// The child of the memory-limit figure: page 1 and the pages the memory figure pages through,
+// each printed as soon as it is shown; stops at the first page that is not.
+int runLimited(const QString& folder, const vk::ThumbnailSettings& settings)
+{
+    const std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
+    control->setPath(folder);
+    for (int run = 0; run <= PagingPages; ++run) {
+        const qint32 page = pagedPage(run);
+        if (run > 0 && timePage(*control, page) < 0)
+            return 1;
+        if (run == 0 && !waitUntilShown(*control, page))
+            return 1;
+        std::printf("%s%d\n", ShownOutput.constData(), page);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+struct Limited {
+    QString skipped; // why the figure was not taken
+    int shown = 0;
+    bool killed = false;
+};
+
+// The pages a child shows while it pages inside a memory cgroup of LimitBytes, and whether the
+// system killed it for want of memory.
+Limited measureLimited(const QString& folder, const QString& privateStore)
+{
+    Limited limited;
+    const vk::bench::MemoryCgroup group(LimitBytes);
+    if (!group.valid()) {
+        limited.skipped = group.why();
+        return limited;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    group.enter(child);
+    child.start(QCoreApplication::applicationFilePath(), {LimitedMode, folder, privateStore});
+    if (!child.waitForFinished(ChildTimeoutMs)) {
+        child.kill();
+        child.waitForFinished(-1);
+        limited.skipped = QStringLiteral("the child did not finish in time");
+        return limited;
+    }
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == vk::bench::MemoryCgroup::ExitCannotJoin) {
+        limited.skipped = QStringLiteral("the child could not join the group");
+        return limited;
+    }
+    limited.killed = child.exitStatus() == QProcess::CrashExit;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        limited.shown += line.startsWith(ShownOutput) ? 1 : 0;
+    return limited;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -510,6 +576,8 @@ int main(int argc, char** argv)
         return runFirstPage(arguments[2], arguments[3]);
     if (arguments.size() == 4 && arguments[1] == HugePageMode)
         return runHugePage(arguments[2], memoryOnly(arguments[3]));
+    if (arguments.size() == 4 && arguments[1] == LimitedMode)
+        return runLimited(arguments[2], memoryOnly(arguments[3]));
 
     QElapsedTimer whole;
     whole.start();
@@ -556,6 +624,8 @@ int main(int argc, char** argv)
     const int storedAfterFirst = storedThumbnails(storeRoot.path());
     const QByteArray storeWarm = runChild(FirstPageMode, storeArguments).value_or(QByteArray());
     const int storedAfterSecond = storedThumbnails(storeRoot.path());
+    progress("paging inside a memory limit");
+    const Limited limited = measureLimited(photoDir.path(), privateStore.path());
     progress("huge pictures");
     const QByteArray huge = runChild(HugePageMode, {hugeDir.path(), privateStore.path()}).value_or(QByteArray());
 
@@ -590,6 +660,13 @@ int main(int argc, char** argv)
                 mbText(memory.peakKb).constData(), mbText(memory.afterKb).constData());
     std::printf("detail memory: %d pages %d apart, %s\n", PagingPages, PagingStride,
                 spread("each", memory.pages).constData());
+    std::printf("page faults: %lld per cold page (minor faults of the whole process while paging)\n",
+                qlonglong(memory.faultsPerPage));
+    if (limited.skipped.isEmpty())
+        std::printf("memory limit: %lld MB, pages %d of %d, killed %s\n", qlonglong(LimitBytes >> 20), limited.shown,
+                    PagingPages + 1, limited.killed ? "yes" : "no");
+    else
+        std::printf("memory limit: skipped (%s)\n", qPrintable(limited.skipped));
     std::printf("huge pictures: %d of %dx%d progressive, page %s, peak %s MB\n", PageSize, HugeSize.width(),
                 HugeSize.height(), msText(numberAfter(huge, PageOutput)).constData(),
                 mbText(qint64(numberAfter(huge, PeakOutput))).constData());
@@ -597,7 +674,8 @@ int main(int argc, char** argv)
                 "folder; resident %s MB before it\n",
                 mbText(qint64(numberAfter(huge, StartOutput))).constData());
     std::printf("goals: ratio-revisit >= 10, ratio-next >= 10, go-to revisit ratio <= 1.5, held keys ratio <= 1.5, "
-                "second run ratio >= 5, peak paging < 300 MB, after page within 60 MB of resting, huge peak < 600 MB\n");
+                "second run ratio >= 5, peak paging < 300 MB, after page within 60 MB of resting, huge peak < 600 MB, "
+                "every page inside the memory limit and never killed\n");
     std::printf("runs: times in ms until every cell of the page shows its picture; the shared store off except in "
                 "the second run; whole run %.0f s\n",
                 vk::bench::elapsedMs(whole) / 1000);

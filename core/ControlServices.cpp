@@ -141,7 +141,7 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
 
     // At least two threads, so that one slow picture never holds up the whole page.
     m_workers.setMaxThreadCount(PictureDecodePool::defaultThreadCount());
-    m_decodePool = std::make_unique<PictureDecodePool>(m_workers);
+    m_decodePool = std::make_unique<PictureDecodePool>(m_workers, given.thumbnails.decodeBudgetBytes);
     m_thumbnails = given.thumbnails;
     m_decodePool->memoryCache().setCapacity(m_thumbnails.memoryCacheBytes);
     m_decodePool->setEmbeddedThumbnailsAllowed(m_thumbnails.embeddedThumbnails);

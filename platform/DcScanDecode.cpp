@@ -4,7 +4,9 @@
 #include "platform/ContentBytes.h"
 #include "platform/JpegDcScans.h"
 #include "platform/JpegHeader.h"
+#include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
+#include "platform/ThreadScaling.h"
 
 #include <QIODevice>
 #include <QtMath>
@@ -52,7 +54,12 @@ qint64 dcScanDecodeBytes(const PictureHeader& header, qint64 coefficientBytes, Q
         return -1;
     PictureHeader fromDcScans = header;
     fromDcScans.coefficientBytes = coefficientBytes;
-    return estimatedDecodeBytes(fromDcScans, pixels) + fileBytes;
+    // The picture at 1/8 is held whole before it is stretched, where a decode of the whole file
+    // would hand its rows one at a time to the averaging.
+    const QSize eighth = ScaledJpegDecoder::decodedSize(header.size, pixels);
+    const bool streamed = header.components != 4 && ScaledJpegDecoder::streamsRows(header.size, pixels);
+    const qint64 held = streamed ? qint64(eighth.width()) * eighth.height() * 4 : 0;
+    return estimatedDecodeBytes(fromDcScans, pixels) + held + fileBytes;
 }
 
 std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels)
@@ -73,10 +80,9 @@ std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& 
     }
     if (scans.outcome == JpegDcScans::Outcome::Damaged)
         return QImage();
-    QImage image = decodeJpegEighthStrictly(scans.stream, header.size);
-    if (!image.isNull() && image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    // Stretched on this thread as a decode of the whole file is, so both give the same pixels.
+    const QImage image = decodeJpegEighthStrictly(scans.stream, header.size);
+    return image.isNull() ? image : scaledInThisThread(image, pixels);
 }
 
 } // namespace vk

@@ -22,14 +22,15 @@ bool decodesFromDcScans(const PictureHeader& header, QSize pixels);
 qint64 dcScanCoefficientBytes(QIODevice& device);
 
 // What decoding such a picture at `pixels` takes at most: the decode at 1/8 holding
-// `coefficientBytes` of coefficients instead of the whole picture's, and the file read whole
-// first (`fileBytes`); -1 when the picture is not decoded so, and streams from its file.
+// `coefficientBytes` of coefficients instead of the whole picture's and its picture at 1/8 whole,
+// and the file read whole first (`fileBytes`); -1 when the picture is not decoded so, and streams
+// from its file.
 qint64 dcScanDecodeBytes(const PictureHeader& header, qint64 coefficientBytes, QSize pixels, qint64 fileBytes);
 
-// Such a picture decoded from those scans and stretched to `pixels` as Qt's reader stretches its
-// decode: the same pixels as Qt's reader makes of the whole file, in a fraction of the time. A
-// null image when the file is truncated or its segments, or the scans decoded, are damaged; none
-// when this does not apply to it, and Qt's reader decodes it from the start of the device.
+// Such a picture decoded from those scans and stretched to `pixels` on the calling thread
+// (scaledInThisThread): the same pixels as the decode of the whole file (ScaledJpegDecoder) makes,
+// in a fraction of the time. A null image when the file is truncated or its segments, or the scans
+// decoded, are damaged; none when this does not apply to it, and the device is back at its start.
 std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels);
 
 } // namespace vk

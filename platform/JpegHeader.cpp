@@ -148,6 +148,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes
                 }
             }
             header.coefficientBytes = coefficients;
+            header.components = componentCount;
             if (dcScanCoefficientBytes)
                 *dcScanCoefficientBytes = sof == 0xC2 && componentCount != 4 ? dcScanCoefficients : coefficients;
             // Sequential Huffman data spends at least a bit on each block of its first scan

@@ -6,16 +6,17 @@
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
+#include "platform/MappedImage.h"
 #include "platform/NativePath.h"
+#include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
+#include "platform/ThreadScaling.h"
 
 #include <QIODevice>
 #include <QImageReader>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -46,61 +47,38 @@ void restrictReader(QImageReader& reader, PictureFormat format)
     reader.setAutoTransform(true);
 }
 
-// The pixels of a cleared palette image of `bytes`, and how they go back.
-struct ClearedPixels {
-    qsizetype bytes;
-    void* data;
-};
-
-void releaseClearedPixels(void* info)
+// Decodes what `device` holds and turns it as the picture is turned: a JPEG at exactly `pixels`
+// (the size before the turn), the other pictures at their own size, for the caller to stretch;
+// null when it does not decode whole. Runs on the calling thread (but for Qt's scaling of CMYK
+// JPEGs, which are rare).
+QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels,
+                QImageIOHandler::Transformations transformation)
 {
-    auto* pixels = static_cast<ClearedPixels*>(info);
-    ::munmap(pixels->data, size_t(pixels->bytes));
-    delete pixels;
-}
-
-// An 8-bit palette image of index 0 throughout. A large one is mapped straight from the system's
-// zeroed pages, which nothing touches until a decode writes them, so the pixels a decode never
-// writes cost no memory (as in the image Qt would have allocated itself).
-QImage clearedIndexedImage(QSize size)
-{
-    constexpr qsizetype MappedFrom = qsizetype(1) << 20;
-    const qsizetype bytesPerLine = (qsizetype(size.width()) + 3) & ~qsizetype(3);
-    const qsizetype bytes = bytesPerLine * size.height();
-    if (bytes < MappedFrom) {
-        QImage image(size, QImage::Format_Indexed8);
-        if (!image.isNull())
-            image.fill(0);
-        return image;
+    if (header.format == PictureFormat::Jpeg) {
+        QImage image;
+        const ScaledJpegDecoder::Outcome outcome = ScaledJpegDecoder::decode(device, pixels, image);
+        if (outcome != ScaledJpegDecoder::Outcome::NotHandled) {
+            // A decoder that ran out of data fills the rest with grey and calls it a success.
+            if (outcome == ScaledJpegDecoder::Outcome::Failed || device.wantedMoreThanThere() || device.failed())
+                return {};
+            return transformed(image, transformation);
+        }
+        device.seek(0);
     }
-    void* data = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (data == MAP_FAILED)
-        return {};
-    auto* pixels = new (std::nothrow) ClearedPixels{bytes, data};
-    if (!pixels) {
-        ::munmap(data, size_t(bytes));
-        return {};
-    }
-    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, QImage::Format_Indexed8,
-                  releaseClearedPixels, pixels);
-}
-
-// Decodes what `device` holds at `pixels` (the size before any turn the reader applies itself)
-// and stretches it to exactly that; null when it does not decode whole.
-QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels)
-{
     QImageReader reader(&device);
     restrictReader(reader, header.format);
     const bool palette = header.format == PictureFormat::Bmp && header.indexed;
     QImage image;
-    if (palette) {
-        // Qt's BMP reader decodes palette pictures into the image it is given when that has their
-        // size and format, and leaves the pixels that run-length data skips or never reaches as
-        // they are: given none, they would hold whatever the memory held before.
-        image = clearedIndexedImage(header.size);
+    if (header.format == PictureFormat::Bmp) {
+        // Qt's BMP reader decodes into the image it is given when that has the picture's size and
+        // format (8-bit indices for palette pictures, 32-bit pixels for the others, unless they
+        // have alpha), and leaves the pixels that run-length data skips or never reaches as they
+        // are: given none, they would hold whatever the memory held before.
+        image = mappedImage(header.size, palette ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         if (image.isNull())
             return {};
-    } else {
+    } else if (header.format == PictureFormat::Jpeg) {
+        // Only what the decoder above leaves (CMYK): Qt's reader scales it itself.
         reader.setScaledSize(pixels);
     }
     // A decoder that ran out of data fills the rest with grey and calls it a success.
@@ -116,7 +94,6 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
             colours.resize(indices, qRgb(0, 0, 0));
             image.setColorTable(colours);
         }
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
 }
@@ -275,12 +252,13 @@ QImage Picture::renderPicture(QSize pixels) const
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
         return {};
 
+    // A progressive JPEG drawn at an eighth or less comes from the scans such a decode reads; the
+    // rest through the decoders above. Both stretch on this thread.
     const QSize stored = data.swappedByTurn(pixels);
     const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
-    QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation) : decodeAt(device, data.header, stored);
-    if (!image.isNull() && image.size() != pixels)
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    const QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation)
+                                     : decodeAt(device, data.header, stored, data.transformation);
+    return image.isNull() ? image : scaledInThisThread(image, pixels);
 }
 
 QSize Picture::embeddedThumbnailSize() const
@@ -310,9 +288,7 @@ QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
     QImage image = decodeJpegStrictly(bytes, data.thumbnail.size, stored);
     if (image.isNull())
         return {};
-    if (image.size() != stored)
-        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return transformed(image, data.transformation);
+    return transformed(scaledInThisThread(image, stored), data.transformation);
 }
 
 } // namespace vk

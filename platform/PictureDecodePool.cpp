@@ -2,10 +2,13 @@
 #include "platform/PictureDecodePool.h"
 
 #include "platform/FreedMemory.h"
+#include "platform/MemoryRoom.h"
 #include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
+#include "platform/RecycledPages.h"
 #include "platform/SharedThumbnailStore.h"
+#include "platform/ThreadScaling.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -55,17 +58,22 @@ QByteArray mimeTypeOf(PictureFormat format)
 
 QImage fitted(const QImage& image, QSize pixels)
 {
-    return image.size() == pixels ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaledInThisThread(image, pixels);
 }
 
 } // namespace
 
 PictureDecodePool::PictureDecodePool(QThreadPool& threads, qint64 budgetBytes)
-    : m_budget(qMax<qint64>(budgetBytes, 1)), m_threads(threads)
+    : m_budget(fittedBudget(budgetBytes, memoryRoomBytes())), m_threads(threads)
 {
     m_background.setMaxThreadCount(defaultThreadCount());
     m_background.setThreadPriority(QThread::IdlePriority);
-    returnLargeBlocksToSystem();
+}
+
+qint64 PictureDecodePool::fittedBudget(qint64 wanted, qint64 room)
+{
+    const qint64 budget = room < 0 ? wanted : qMin(wanted, room / 2);
+    return qMax<qint64>(budget, 1);
 }
 
 PictureDecodePool::~PictureDecodePool()
@@ -173,7 +181,10 @@ void PictureDecodePool::finished()
     // page's path. Started before the lock is let go: once it is, the destructor, which waits
     // for the last decode to finish, may end this pool.
     if (trim)
-        m_threads.start([] { releaseFreedMemory(); });
+        m_threads.start([] {
+            RecycledPages::releaseKept();
+            releaseFreedMemory();
+        });
     m_budgetChanged.notify_all();
 }
 
@@ -284,19 +295,24 @@ void PictureDecodePool::reserve(qint64 bytes, Priority priority)
     QMutexLocker lock(&m_mutex);
     if (priority == Priority::Foreground) {
         const quint64 ticket = m_nextTicket++;
-        ++m_foregroundWaiting;
-        while (ticket != m_servedTicket || m_reserved + bytes > m_budget)
+        m_waiting.append(ticket);
+        while (m_reserved + bytes > m_budget || (ticket != m_waiting.first() && m_oldestPassed >= MostPasses))
             m_budgetChanged.wait(m_mutex);
-        --m_foregroundWaiting;
-        ++m_servedTicket;
+        if (ticket == m_waiting.first()) {
+            m_oldestPassed = 0;
+            m_waiting.removeFirst();
+        } else {
+            ++m_oldestPassed;
+            m_waiting.removeOne(ticket);
+        }
     } else {
-        while (m_foregroundWaiting > 0 || m_reserved + bytes > m_budget / 2)
+        while (!m_waiting.isEmpty() || m_reserved + bytes > m_budget / 2)
             m_budgetChanged.wait(m_mutex);
     }
     m_reserved += bytes;
     m_peakReserved = qMax(m_peakReserved, m_reserved);
     m_decodedSinceTrim = true;
-    // The next ticket may fit in what is left.
+    // Another waiting one may fit in what is left, or may no longer be held back.
     m_budgetChanged.notify_all();
 }
 

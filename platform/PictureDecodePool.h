@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/Services.h"
 #include "platform/ThumbnailCache.h"
 
 #include <QAtomicInt>
@@ -37,10 +38,10 @@ class SharedThumbnailStore;
 // user no longer needs is dropped from the queue.
 class PictureDecodePool {
 public:
-    // Enough for five progressive photos of 12 megapixels at once (a progressive decode holds
-    // the whole picture's coefficients), or one far larger alone.
-    static constexpr qint64 DefaultBudgetBytes = qint64(192) << 20;
+    static constexpr qint64 DefaultBudgetBytes = DefaultDecodeBudgetBytes;
 
+    // The budget is `budgetBytes`, or less where the process has less room (memoryRoomBytes(),
+    // read as the pool starts): see fittedBudget. 0 or less decodes one picture at a time.
     explicit PictureDecodePool(QThreadPool& threads, qint64 budgetBytes = DefaultBudgetBytes);
     // Drops the background work not yet begun and waits for the decodes and writes still running.
     ~PictureDecodePool();
@@ -51,6 +52,13 @@ public:
     static int defaultThreadCount();
 
     int threadCount() const;
+
+    // The budget decodes share: `wanted`, but at most half the `room` the process has left (-1:
+    // unknown), since thumbnails, the host and the decodes' own passing needs share that room;
+    // never less than one byte, which makes every decode larger than the budget and so each
+    // runs alone.
+    static qint64 fittedBudget(qint64 wanted, qint64 room);
+    qint64 budgetBytes() const { return m_budget; }
 
     // The thumbnails kept in memory; none unless given a capacity.
     ThumbnailCache& memoryCache() { return m_cache; }
@@ -118,12 +126,14 @@ private:
     std::condition_variable_any m_budgetChanged;
     qint64 m_reserved = 0;
     qint64 m_peakReserved = 0;
-    // Foreground reservations are granted first come, first served, so a large one is not
-    // starved; background ones wait while any foreground one waits, and take half the budget
-    // at most.
+    // Foreground reservations are granted as soon as they fit, so that none waits for budget
+    // it could have beside the decodes running; the oldest waiting one is passed by later ones
+    // MostPasses times at most, so a large one is not starved. Background ones wait while any
+    // foreground one waits, and take half the budget at most.
+    static constexpr int MostPasses = 50; // two pages' worth of requests
     quint64 m_nextTicket = 0;
-    quint64 m_servedTicket = 0;
-    int m_foregroundWaiting = 0;
+    QList<quint64> m_waiting; // foreground tickets waiting, oldest first
+    int m_oldestPassed = 0;
     int m_running = 0;
     bool m_decodedSinceTrim = false;
     // Background decodes by picture and size, for a foreground request to take over or join.

@@ -5,6 +5,7 @@
 #include "platform/ContentBytes.h"
 #include "platform/GifHeader.h"
 #include "platform/JpegHeader.h"
+#include "platform/ScaledJpegDecoder.h"
 
 #include <QIODevice>
 #include <QtMath>
@@ -54,12 +55,13 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
         // the indices still held.
         return saturatingSum(saturatingProduct(width * height, header.indexed ? 5 : 4), resultBytes);
     case PictureFormat::Jpeg: {
-        // Qt asks libjpeg for the smallest scale M/8 that still covers the target.
-        const double factor = qMin(double(width) / target.width(), double(height) / target.height());
-        const int numerator = qBound(1, qCeil(8 / factor), 8);
-        const qint64 outWidth = divUp(width * numerator, 8);
-        const qint64 outHeight = divUp(height * numerator, 8);
-        const qint64 decoded = outWidth * outHeight * 4;
+        // libjpeg decodes at the smallest scale M/8 that still covers the target. A large
+        // scaled-down picture goes a row at a time into the averaging and is never held whole;
+        // a small one, and a CMYK one (decoded by Qt's reader), is.
+        const QSize scaled = ScaledJpegDecoder::decodedSize(header.size, target);
+        const qint64 outWidth = scaled.width();
+        const bool streamed = header.components != 4 && ScaledJpegDecoder::streamsRows(header.size, target);
+        const qint64 decoded = streamed ? 0 : outWidth * scaled.height() * 4;
         // Row groups for upsampling and colour conversion, generously.
         const qint64 rows = (outWidth + 64) * 4 * 96;
         const qint64 coefficients = header.progressive ? header.coefficientBytes : 0;

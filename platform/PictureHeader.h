@@ -22,6 +22,7 @@ struct VUEKIT07_EXPORT PictureHeader {
     QSize size;                   // declared pixel size (before EXIF orientation)
     bool progressive = false;     // JPEG in several scans: libjpeg then buffers every coefficient
     qint64 coefficientBytes = 0;  // JPEG: size of that whole-image coefficient buffer
+    int components = 0;           // JPEG: colour components of the frame (4: CMYK or YCCK)
     qint64 minimumBytes = 0;      // content shorter than this cannot hold what the header declares
     bool indexed = false;         // BMP of 8 bits a pixel or fewer: decoded to palette indices first
     // JPEG: where the EXIF data of its APP1 segment starts and how long it is; none (0 bytes)

@@ -101,6 +101,10 @@ public:
     virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
 };
 
+/// Enough for five progressive photos of 12 megapixels decoding at once (a progressive decode holds
+/// the whole picture's coefficients), or one far larger alone.
+inline constexpr qint64 DefaultDecodeBudgetBytes = qint64(192) << 20;
+
 /// How a control keeps the thumbnails it has made, so that a page seen before, here or by
 /// another program of the desktop, paints without decoding its pictures again.
 struct ThumbnailSettings {
@@ -117,6 +121,11 @@ struct ThumbnailSettings {
     /// thumbnail is sound and holds enough pixels for the size drawn; off, every picture is
     /// decoded from its own data.
     bool embeddedThumbnails = true;
+    /// The most memory the decodes running together may reserve: a page of large pictures is
+    /// decoded a few at a time within it, and a picture larger than it alone. Lowered, as the
+    /// control starts, to half the memory the process has left under its cgroup's limit and the
+    /// system's available memory. 0 or less decodes one picture at a time.
+    qint64 decodeBudgetBytes = DefaultDecodeBudgetBytes;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -43,7 +43,8 @@ using test::nameOf;
 class PageTurning : public ::testing::Test {
 protected:
     // A shown control on `pictures` coloured JPEGs (picture i in colourOf(i)); page 1 is painted.
-    void open(int pictures, bool lookAhead = false, qint64 cacheBytes = ThumbnailSettings{}.memoryCacheBytes)
+    void open(int pictures, bool lookAhead = false, qint64 cacheBytes = ThumbnailSettings{}.memoryCacheBytes,
+              qint64 budgetBytes = ThumbnailSettings{}.decodeBudgetBytes)
     {
         for (int i = 1; i <= pictures; ++i)
             folder.addJpeg(nameOf(i), colourOf(i), {8, 8});
@@ -51,6 +52,7 @@ protected:
         Services services = fakes.services();
         services.thumbnails.lookAhead = lookAhead;
         services.thumbnails.memoryCacheBytes = cacheBytes;
+        services.thumbnails.decodeBudgetBytes = budgetBytes;
         control = std::make_unique<ctlThumbViewA>(services);
         control->InitProperties();
         control->show();
@@ -108,6 +110,31 @@ TEST_F(PageTurning, APageSeenBeforeRepaintsFromMemoryUnlessThereIsNone)
             EXPECT_TRUE(showsPage(page)) << "page " << page;
         }
         EXPECT_EQ(decoded() > seen, c.revisitDecodes);
+    }
+}
+
+TEST_F(PageTurning, APagePaintsWholeWhateverTheDecodeBudget)
+{
+    struct Case {
+        const char* name;
+        qint64 budgetBytes;
+        bool oneAtATime;
+    };
+    for (const Case& c : {Case{"default", ThumbnailSettings{}.decodeBudgetBytes, false}, Case{"a few bytes", 16, true},
+                          Case{"none", 0, true}, Case{"negative", -1, true}}) {
+        SCOPED_TRACE(c.name);
+        control.reset();
+        open(30, false, ThumbnailSettings{}.memoryCacheBytes, c.budgetBytes);
+        EXPECT_TRUE(showsPage(1));
+        showPage(2);
+        EXPECT_TRUE(showsPage(2));
+        EXPECT_EQ(decoded(), quint64(30));
+        EXPECT_GE(pool().budgetBytes(), 1);
+        EXPECT_LE(pool().budgetBytes(), qMax<qint64>(c.budgetBytes, 1));
+        // Every decode reserves more than such a budget, so none ran beside another.
+        if (c.oneAtATime) {
+            EXPECT_EQ(pool().peakReservedBytes(), pool().budgetBytes());
+        }
     }
 }
 

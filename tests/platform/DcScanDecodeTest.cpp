@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Progressive JPEGs drawn at an eighth of their size or less are decoded from the scans such a
 // decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
+#include "platform/DcScanDecode.h"
 #include "platform/JpegDcScans.h"
 #include "platform/Picture.h"
 #include "platform/PictureHeader.h"
+#include "platform/ScaledJpegDecoder.h"
+#include "platform/ThreadScaling.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
@@ -97,6 +100,29 @@ TEST_P(DcScanDecodeTest, DrawsTheSamePixelsAsTheWholeFileAtAnEighth)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DcScanDecodeTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture whose 1/8 decode is past Qt's threshold for threaded scaling is stretched by the exact
+// area average, as the decode of the whole file stretches it: the same pixels as that decode.
+TEST(DcScanDecode, ALargePictureDrawsWhatTheWholeFileDecodeDraws)
+{
+    test::PictureFolder folder;
+    const QSize size(3600, 2700);
+    const QSize cell(300, 200);
+    ASSERT_GE(qsizetype(size.width() / 8) * (size.height() / 8), QtSplitsScalingFrom);
+    const QString path = folder.addFile(QStringLiteral("large.jpg"),
+                                        test::progressiveJpeg(test::PictureFolder::noisyImage(size), {}));
+    const Picture picture = Picture::load(path);
+    ASSERT_TRUE(decodesFromDcScans(picture.header(), cell));
+    const QImage drawn = picture.renderPicture(cell);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QImage whole;
+    ASSERT_EQ(ScaledJpegDecoder::decode(file, cell, whole), ScaledJpegDecoder::Outcome::Decoded);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.format(), whole.format());
+    EXPECT_EQ(differingPixels(drawn, whole), 0);
+}
 
 // A camera photo turned by its orientation: decoded as stored, stretched, then turned.
 TEST(DcScanDecode, TurnedPhotoMatchesTheWholeFileDecode)

@@ -336,6 +336,8 @@ TEST_F(PictureLoadingTest, EstimateChargesWhatEachDecoderReallyBuffers)
     // Scaled DCT decoding keeps about an eighth of each side; a progressive frame keeps
     // every coefficient of the full size.
     EXPECT_LT(estimatedDecodeBytes(baseline, cell), 4 << 20);
+    // Its rows go one at a time into the averaging: less than the picture scaled down to an eighth.
+    EXPECT_LT(estimatedDecodeBytes(baseline, cell), (4000 / 8) * (3000 / 8) * 4);
     EXPECT_GT(estimatedDecodeBytes(progressive, cell), 4000 * 3000 * 2);
     EXPECT_GT(estimatedDecodeBytes(headerOf(bmp({}, false, {4000, 3000})), cell), 4000 * 3000 * 4);
     // Palette indices are held while they are turned into 32-bit pixels.
@@ -635,8 +637,9 @@ TEST_F(PictureLoadingTest, PoolKeepsDecodesWithinItsBudget)
         qint64 budget;
         qint64 expectedPeakAtMost;
     };
-    // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone.
-    for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}}) {
+    // Room for one and a half: decodes take turns. Room for less than one: each still runs, alone;
+    // so it does with no budget at all or a negative one.
+    for (const Case& c : {Case{each * 3 / 2, each}, Case{each / 2, each / 2}, Case{0, 1}, Case{-1, 1}}) {
         SCOPED_TRACE(c.budget);
         QThreadPool workers;
         workers.setMaxThreadCount(6);
