@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Export.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +12,6 @@ namespace vk {
 // the memory the system has available (MemAvailable in /proc/meminfo), whichever is least.
 // `root` is the folder /proc and /sys are found in ("/" but in tests). -1 when none of it could be
 // read; 0 when a group is already at its limit.
-VUEKIT07_EXPORT qint64 memoryRoomBytes(const QString& root = QStringLiteral("/"));
+qint64 memoryRoomBytes(const QString& root = QStringLiteral("/"));
 
 } // namespace vk
