@@ -124,7 +124,11 @@ PictureDecodePool::Batch PictureDecodePool::start(const QList<Request>& requests
         std::optional<QFuture<QImage>> joined;
         if (ahead && !ahead->leaveQueue(Batch::Pending::Dropped) && ahead->state.load() != Batch::Pending::Dropped)
             joined = ahead->future;
-        batch.futures.append(run(m_threads, request, priority, nullptr, std::move(joined)));
+        // Not one a later request may join; kept so that a page superseded while it paints can
+        // drop what it has not begun.
+        auto pending = std::make_shared<Batch::Pending>();
+        batch.futures.append(run(m_threads, request, priority, pending, std::move(joined)));
+        batch.m_pending.append(std::move(pending));
     }
     return batch;
 }

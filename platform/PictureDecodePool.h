@@ -32,8 +32,8 @@ class SharedThumbnailStore;
 // Pages the user asked for run in the foreground on the given threads. Pages made ahead of
 // need run in the background on threads of the pool's own at the system's idle priority, so
 // they only take time nobody else wants; a foreground request for a picture the background
-// has not begun takes it over, one it is decoding waits for it, and a background batch the
-// user no longer needs is dropped from the queue.
+// has not begun takes it over, one it is decoding waits for it, and a batch the user no longer
+// needs, made ahead or for a page since superseded, is dropped from the queue.
 class PictureDecodePool {
 public:
     // Enough for five progressive photos of 12 megapixels at once (a progressive decode holds
@@ -70,7 +70,7 @@ public:
     class Batch {
     public:
         QList<QFuture<QImage>> futures;
-        // Takes the background decodes not yet begun off the queue.
+        // Takes the decodes not yet begun off the queue: they end at once with a null image.
         void drop();
 
     private:
