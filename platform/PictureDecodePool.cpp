@@ -17,6 +17,9 @@ namespace vk {
 struct PictureDecodePool::Batch::Pending {
     enum State { Queued, Running, Finished, Dropped };
     std::atomic<int> state = Queued;
+    // Set by drop() whatever the state: a decode that has begun but still waits for its share
+    // of the budget gives up instead of decoding.
+    std::atomic<bool> dropped = false;
     QString key;
     QFuture<QImage> future;
 
@@ -30,8 +33,10 @@ struct PictureDecodePool::Batch::Pending {
 
 void PictureDecodePool::Batch::drop()
 {
-    for (const std::shared_ptr<Pending>& pending : m_pending)
+    for (const std::shared_ptr<Pending>& pending : m_pending) {
+        pending->dropped.store(true);
         pending->leaveQueue(Pending::Dropped);
+    }
 }
 
 namespace {
@@ -145,7 +150,7 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
         // What the background made of it, unless it gave up (a picture too large to make ahead).
         QImage image = joined ? joined->result() : QImage();
         if (image.isNull() && (!pending || pending->leaveQueue(Batch::Pending::Running))) {
-            image = make(request, priority);
+            image = make(request, priority, pending.get());
             if (pending)
                 pending->state.store(Batch::Pending::Finished);
         }
@@ -181,7 +186,7 @@ void PictureDecodePool::finished()
     m_budgetChanged.notify_all();
 }
 
-QImage PictureDecodePool::make(const Request& request, Priority priority)
+QImage PictureDecodePool::make(const Request& request, Priority priority, const Batch::Pending* pending)
 {
     try {
         Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
@@ -226,7 +231,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
         }
         const QSize target = sizeClass > 0 ? SharedThumbnailStore::thumbnailSize(picture.size(), sizeClass)
                                            : request.pixels;
-        const QImage decoded = decode(picture, target, priority);
+        const QImage decoded = decode(picture, target, priority, pending);
         if (decoded.isNull())
             return {};
         if (sizeClass > 0) {
@@ -248,7 +253,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
     }
 }
 
-QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority priority)
+QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority priority, const Batch::Pending* pending)
 {
     const qint64 estimate = picture.estimatedDecodeBytes(target);
     if (estimate > PictureDecodeLimitBytes)
@@ -264,6 +269,8 @@ QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority 
         qint64 bytes;
         ~Release() { pool->release(bytes); }
     } releaseOnExit{this, bytes};
+    if (pending && pending->dropped.load())
+        return {}; // dropped while it waited: nobody wants it any more
     ++m_decoded;
     return picture.renderPicture(target);
 }

@@ -97,8 +97,9 @@ public:
 private:
     QFuture<QImage> run(QThreadPool& threads, const Request& request, Priority priority,
                         std::shared_ptr<Batch::Pending> pending, std::optional<QFuture<QImage>> joined = {});
-    QImage make(const Request& request, Priority priority);
-    QImage decode(const Picture& picture, QSize target, Priority priority);
+    // `pending`, when given, tells whether the batch was dropped meanwhile.
+    QImage make(const Request& request, Priority priority, const Batch::Pending* pending);
+    QImage decode(const Picture& picture, QSize target, Priority priority, const Batch::Pending* pending);
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
     void finished();
