@@ -12,6 +12,7 @@
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HeldWorkers.h"
 #include "tests/support/PictureFolder.h"
 #include "core/ThumbGrid.h"
 
@@ -19,9 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QSemaphore>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -29,7 +28,6 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <utility>
 
 namespace vk {
 namespace {
@@ -211,31 +209,6 @@ TEST_F(PageTurning, APageSupersededBeforeItIsPaintedIsNeverDecoded)
     EXPECT_EQ(decoded(), quint64(2 * ThumbsPerPage)) << "pages 1 and 3 only";
 }
 
-// Holds every worker thread of a pool until released, so that decodes queued meanwhile wait; lets
-// them go on its own after a while, so that a painter that never serves the event loop (and so
-// never releases them) still ends, and the test fails instead of hanging.
-class HeldWorkers {
-public:
-    explicit HeldWorkers(QThreadPool& workers) : m_count(workers.maxThreadCount())
-    {
-        for (int i = 0; i < m_count; ++i)
-            workers.start([this] {
-                m_started.release();
-                m_release.tryAcquire(1, SafetyMs);
-            });
-        m_started.acquire(m_count);
-    }
-    ~HeldWorkers() { release(); }
-    void release() { m_release.release(m_count - std::exchange(m_released, m_count)); }
-
-private:
-    static constexpr int SafetyMs = 5000;
-    const int m_count;
-    int m_released = 0;
-    QSemaphore m_started;
-    QSemaphore m_release;
-};
-
 // A page asked for while the page before it waits for its thumbnails: the new request is served
 // inside the first's paint, is shown whole, the first's thumbnails not begun are never made, and
 // the first call, ending last, leaves the state the second left.
@@ -256,7 +229,7 @@ TEST_F(PageTurning, APageAskedForWhileOneWaitsForItsThumbnailsSupersedesIt)
         QObject::connect(control.get(), &ctlThumbViewA::OnPageSelection, control.get(),
                          [&events](qint32& page) { events.append(QStringLiteral("select %1").arg(page)); });
         const quint64 before = decoded();
-        HeldWorkers held(control->behaviours().services.workers());
+        test::HeldWorkers held(control->behaviours().services.workers());
         // Page 3's cells are cleared and its thumbnails queued behind the held workers: the user
         // asks for the next page, then the workers go on.
         QTimer poll;
