@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureDecodePool.h"
 
+#include "platform/DecodeCancellation.h"
 #include "platform/FreedMemory.h"
 #include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
@@ -18,7 +19,7 @@ struct PictureDecodePool::Batch::Pending {
     enum State { Queued, Running, Finished, Dropped };
     std::atomic<int> state = Queued;
     // Set by drop() whatever the state: a decode that has begun but still waits for its share
-    // of the budget gives up instead of decoding.
+    // of the budget gives up instead of decoding, and a page's decode stops at its next read.
     std::atomic<bool> dropped = false;
     QString key;
     QFuture<QImage> future;
@@ -272,6 +273,9 @@ QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority 
     if (pending && pending->dropped.load())
         return {}; // dropped while it waited: nobody wants it any more
     ++m_decoded;
+    // A page's decode dropped while it runs stops at its next read. One made ahead goes on: the
+    // page that drops it may be about to take over its result.
+    const DecodeCancellation cancellation(pending && priority == Priority::Foreground ? &pending->dropped : nullptr);
     return picture.renderPicture(target);
 }
 

@@ -33,7 +33,8 @@ class SharedThumbnailStore;
 // need run in the background on threads of the pool's own at the system's idle priority, so
 // they only take time nobody else wants; a foreground request for a picture the background
 // has not begun takes it over, one it is decoding waits for it, and a batch the user no longer
-// needs, made ahead or for a page since superseded, is dropped from the queue.
+// needs, made ahead or for a page since superseded, is dropped from the queue; the decodes a
+// superseded page has running stop at their next read of the file.
 class PictureDecodePool {
 public:
     // Enough for five progressive photos of 12 megapixels at once (a progressive decode holds
