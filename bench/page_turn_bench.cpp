@@ -2,7 +2,9 @@
 // Turning pages through the control: a page never seen against one seen before and against the
 // next page after a pause, a page in memory reached through the go-to box against the next
 // button, a held Page Down key, a second run of a program served by the desktop's shared
-// thumbnail store, the memory that paging takes, and a page of huge pictures.
+// thumbnail store, the memory that paging takes, and pages of huge pictures (progressive JPEGs,
+// then GIFs), with the longest the user-interface thread went without serving its event loop
+// while they painted and how soon a page turned meanwhile was shown.
 // Every page is timed until all of its cells show their pictures, however the control paints
 // them. Prints figures and ratios; asserts nothing.
 //
@@ -11,12 +13,14 @@
 // (the encoder's memory then stays out of the memory figures), `--first-page FOLDER STORE`
 // times FOLDER's first page with the shared store in STORE, and `--huge-page FOLDER STORE`
 // times and weighs the page of huge pictures (STORE only names a private folder; the shared
-// store stays off), and `--limited FOLDER STORE` pages through FOLDER as the memory figure does,
-// printing each page shown, inside a memory cgroup the parent made.
+// store stays off), `--huge-turn FOLDER STORE` turns to the next page while it paints, and
+// `--limited FOLDER STORE` pages through FOLDER as the memory figure does, printing each page
+// shown, inside a memory cgroup the parent made.
 #include "bench/BenchSupport.h"
 #include "bench/MemoryCgroup.h"
 #include "bench/PageShown.h"
 #include "bench/PhotoLike.h"
+#include "resources/generator/GifWriter.h"
 #include "catalogue/PageNavigator.h"
 #include "core/ConstituentParts.h"
 #include "control/ControlBehaviours.h"
@@ -36,6 +40,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
@@ -52,6 +57,7 @@ namespace {
 constexpr int PageSize = vk::ThumbsPerPage;
 constexpr QSize PhotoSize(4000, 3000);
 constexpr QSize HugeSize(12000, 9000);
+constexpr QSize HugeGifSize(10000, 10000);
 constexpr int Quality = 85;
 constexpr int DistinctPhotos = 50;
 constexpr int ProgressiveEvery = 4; // one photo in four is written with progressive scans
@@ -75,12 +81,21 @@ constexpr int PageTimeoutMs = 120000;
 constexpr qint32 RevisitPages[] = {12, 16, 22};
 constexpr int StoreWaitMs = 10000;
 constexpr int ChildTimeoutMs = 180000;
+// The user-interface thread's heartbeat while a huge page paints, and when Page Down is pressed
+// during it.
+constexpr int HeartbeatMs = 5;
+constexpr int TurnAfterMs = 1000;
 const QString MakePicturesMode = QStringLiteral("--make-pictures");
 const QString FirstPageMode = QStringLiteral("--first-page");
 const QString HugePageMode = QStringLiteral("--huge-page");
 const QString LimitedMode = QStringLiteral("--limited");
 constexpr qint64 LimitBytes = qint64(128) << 20;
+const QString HugeTurnMode = QStringLiteral("--huge-turn");
 const QByteArray HugeMadeOutput = "huge made ms ";
+const QByteArray HugeGifMadeOutput = "huge gif made ms ";
+const QByteArray StallOutput = "stall ms ";
+const QByteArray SelectedOutput = "selected ms ";
+const QByteArray TurnOutput = "turn ms ";
 const QByteArray PageOutput = "page ms ";
 const QByteArray PeakOutput = "peak kB ";
 const QByteArray StartOutput = "resident kB ";
@@ -206,6 +221,55 @@ QString poolPhoto(const QString& poolFolder, int i)
 }
 
 QString hugePhoto(const QString& poolFolder) { return poolFolder + QStringLiteral("/huge.jpg"); }
+QString hugeGif(const QString& poolFolder) { return poolFolder + QStringLiteral("/huge.gif"); }
+
+// A large GIF of bands and ripples in 256 colours, made straight in its indexed form (a photo
+// would take longer to reduce to a palette than to encode).
+bool writeHugeGif(const QString& path, QSize size)
+{
+    QImage image(size, QImage::Format_Indexed8);
+    if (image.isNull())
+        return false;
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours.append(qRgb(i, (i * 7) & 255, 255 - i));
+    image.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = uchar(x / 37 + y / 53 + ((x * 31 + y * 17) >> 7) % 5);
+    }
+    return vk::GifWriter::save(image, path);
+}
+
+// The longest the user-interface thread went without serving its event loop since it was made:
+// a timer on that thread ticks every HeartbeatMs, and the longest gap between ticks is kept.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        m_ticks.setTimerType(Qt::PreciseTimer);
+        m_ticks.setInterval(HeartbeatMs);
+        QObject::connect(&m_ticks, &QTimer::timeout, &m_ticks, [this] { tick(); });
+        m_sinceTick.start();
+        m_ticks.start();
+    }
+    double longestMs()
+    {
+        tick();
+        return m_longestMs;
+    }
+
+private:
+    void tick()
+    {
+        m_longestMs = qMax(m_longestMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
+        m_sinceTick.restart();
+    }
+    QTimer m_ticks;
+    QElapsedTimer m_sinceTick;
+    double m_longestMs = 0;
+};
 
 // The child that writes the distinct photos and the huge one in `poolFolder`, in parallel (the
 // huge one first, since it takes longest), and prints how long the huge one took.
@@ -218,6 +282,14 @@ int runMakePictures(const QString& poolFolder)
         bool progressive;
         double ms = 0;
     };
+    // The huge GIF alongside the photos, on a thread of its own.
+    double gifMs = -1;
+    std::thread gif([&] {
+        QElapsedTimer own;
+        own.start();
+        if (writeHugeGif(hugeGif(poolFolder), HugeGifSize))
+            gifMs = vk::bench::elapsedMs(own);
+    });
     QList<PhotoJob> jobs;
     jobs.append({hugePhoto(poolFolder), HugeSize, 999, true});
     for (int i = 0; i < DistinctPhotos; ++i)
@@ -230,11 +302,14 @@ int runMakePictures(const QString& poolFolder)
         else
             job.ms = -1;
     });
+    gif.join();
     for (const PhotoJob& job : jobs) {
         if (job.ms < 0)
             return 1;
     }
-    std::printf("%s%.1f\n", HugeMadeOutput.constData(), jobs.first().ms);
+    if (gifMs < 0)
+        return 1;
+    std::printf("%s%.1f\n%s%.1f\n", HugeMadeOutput.constData(), jobs.first().ms, HugeGifMadeOutput.constData(), gifMs);
     std::fflush(stdout);
     return 0;
 }
@@ -248,6 +323,9 @@ struct Corpus {
     QString huge;
     qint64 hugeBytes = 0;
     double hugeMs = -1;
+    QString hugeGif;
+    qint64 hugeGifBytes = 0;
+    double hugeGifMs = -1;
 };
 
 // The photos made by a child, then `pages` pages of separate copies of them in `folder`: every
@@ -263,6 +341,9 @@ Corpus makeCorpus(const QString& poolFolder, const QString& folder, int pages)
     corpus.hugeMs = vk::bench::numberAfter(*made, HugeMadeOutput);
     corpus.huge = hugePhoto(poolFolder);
     corpus.hugeBytes = QFileInfo(corpus.huge).size();
+    corpus.hugeGifMs = vk::bench::numberAfter(*made, HugeGifMadeOutput);
+    corpus.hugeGif = hugeGif(poolFolder);
+    corpus.hugeGifBytes = QFileInfo(corpus.hugeGif).size();
     for (int i = 0; i < DistinctPhotos; ++i)
         corpus.pool.append(poolPhoto(poolFolder, i));
 
@@ -283,11 +364,12 @@ Corpus makeCorpus(const QString& poolFolder, const QString& folder, int pages)
     return corpus;
 }
 
-// `count` copies of `from` in `folder`, named in catalogue order.
+// `count` copies of `from` in `folder`, named in catalogue order, with the extension of the first.
 void copyInto(const QStringList& from, const QString& folder, int count)
 {
+    const QString name = QStringLiteral("/picture%1.") + QFileInfo(from.first()).suffix();
     for (int i = 0; i < count; ++i)
-        QFile::copy(from[i % from.size()], folder + QStringLiteral("/picture%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        QFile::copy(from[i % from.size()], folder + name.arg(i, 2, 10, QLatin1Char('0')));
 }
 
 struct PageTurns {
@@ -489,17 +571,62 @@ Memory measureMemory(const QString& folder, const vk::ThumbnailSettings& setting
     return memory;
 }
 
-// The child of the huge-pictures figure: a fresh control in a fresh process paints the page;
-// prints its time, the resident size before it and the peak while it painted.
+// The child of a huge-pictures figure: a fresh control in a fresh process paints the page;
+// prints its time, the longest stall of the user-interface thread meanwhile, the resident size
+// before it and the peak while it painted.
 int runHugePage(const QString& folder, const vk::ThumbnailSettings& settings)
 {
     const std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
     const qint64 startKb = vk::bench::procStatusKb("VmRSS");
     const bool peakReset = vk::bench::resetPeakResident();
+    StallWatch stalls;
     const double ms = timeFirstPage(*control, folder);
+    const double stallMs = stalls.longestMs();
     const qint64 peakKb = peakReset ? vk::bench::procStatusKb("VmHWM") : -1;
-    std::printf("%s%.1f\n%s%lld\n%s%lld\n", PageOutput.constData(), ms, StartOutput.constData(), qlonglong(startKb),
-                PeakOutput.constData(), qlonglong(peakKb));
+    std::printf("%s%.1f\n%s%.1f\n%s%lld\n%s%lld\n", PageOutput.constData(), ms, StallOutput.constData(), stallMs,
+                StartOutput.constData(), qlonglong(startKb), PeakOutput.constData(), qlonglong(peakKb));
+    std::fflush(stdout);
+    return 0;
+}
+
+// The child of the turn figure: TurnAfterMs into painting the page of huge pictures, another
+// thread posts Page Down to cell 1, as the user pressing the key would, whether this thread is
+// free or not; prints the ms from then until the control reports page 2 selected, and until it
+// is shown (the folder holds one page: page 2 shows the 25th picture alone, which is decoded).
+int runHugeTurn(const QString& folder, const vk::ThumbnailSettings& settings)
+{
+    const std::unique_ptr<ctlThumbViewA> control = makeControl(settings);
+    vk::PictureBox* first = control->behaviours().parts.picThumbNail[1];
+    first->setFocus(Qt::OtherFocusReason);
+    // Made on this thread, which registers the keyboard device; the other thread only posts them.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QElapsedTimer sincePress;
+    std::atomic<bool> posted {false};
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TurnAfterMs));
+        sincePress.start();
+        posted.store(true);
+        QCoreApplication::postEvent(first, press);
+        QCoreApplication::postEvent(first, release);
+    });
+    double selectedMs = -1;
+    QObject::connect(control.get(), &ctlThumbViewA::OnPageSelection, control.get(), [&](qint32& page) {
+        if (page == 2 && selectedMs < 0)
+            selectedMs = vk::bench::elapsedMs(sincePress);
+    });
+    // Watched from inside the paint, whose waits serve the event loop, or after it.
+    double turnMs = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, control.get(), [&] {
+        if (turnMs < 0 && posted.load() && vk::bench::pageShown(*control, 2))
+            turnMs = vk::bench::elapsedMs(sincePress);
+    });
+    watch.start(1);
+    control->setPath(folder);
+    vk::bench::runEventLoopUntil([&] { return turnMs >= 0; }, PageTimeoutMs);
+    poster.join();
+    std::printf("%s%.1f\n%s%.1f\n", SelectedOutput.constData(), selectedMs, TurnOutput.constData(), turnMs);
     std::fflush(stdout);
     return 0;
 }
@@ -578,12 +705,14 @@ int main(int argc, char** argv)
         return runHugePage(arguments[2], memoryOnly(arguments[3]));
     if (arguments.size() == 4 && arguments[1] == LimitedMode)
         return runLimited(arguments[2], memoryOnly(arguments[3]));
+    if (arguments.size() == 4 && arguments[1] == HugeTurnMode)
+        return runHugeTurn(arguments[2], memoryOnly(arguments[3]));
 
     QElapsedTimer whole;
     whole.start();
-    QTemporaryDir poolDir, photoDir, storeTestDir, storeRoot, hugeDir, privateStore;
+    QTemporaryDir poolDir, photoDir, storeTestDir, storeRoot, hugeDir, hugeGifDir, privateStore;
     if (!poolDir.isValid() || !photoDir.isValid() || !storeTestDir.isValid() || !storeRoot.isValid()
-        || !hugeDir.isValid() || !privateStore.isValid()) {
+        || !hugeDir.isValid() || !hugeGifDir.isValid() || !privateStore.isValid()) {
         std::fprintf(stderr, "page_turn_bench: no temporary folder\n");
         return 1;
     }
@@ -603,9 +732,12 @@ int main(int argc, char** argv)
                 double(corpus.bytes) / 1e6, corpus.progressive, corpus.ms / 1000);
     std::printf("huge picture: %dx%d progressive, %.1f MB, made in %.1f s (alongside the others)\n", HugeSize.width(),
                 HugeSize.height(), double(corpus.hugeBytes) / 1e6, corpus.hugeMs / 1000);
+    std::printf("huge GIF: %dx%d, %.1f MB, made in %.1f s (alongside the others)\n", HugeGifSize.width(),
+                HugeGifSize.height(), double(corpus.hugeGifBytes) / 1e6, corpus.hugeGifMs / 1000);
     std::fflush(stdout);
     copyInto(corpus.pool, storeTestDir.path(), PageSize);
     copyInto({corpus.huge}, hugeDir.path(), PageSize);
+    copyInto({corpus.hugeGif}, hugeGifDir.path(), PageSize);
 
     // Each section on a control of its own, so that no control's cache serves another. Memory
     // first, while this process holds nothing that earlier pages' decodes left behind.
@@ -627,7 +759,13 @@ int main(int argc, char** argv)
     progress("paging inside a memory limit");
     const Limited limited = measureLimited(photoDir.path(), privateStore.path());
     progress("huge pictures");
-    const QByteArray huge = runChild(HugePageMode, {hugeDir.path(), privateStore.path()}).value_or(QByteArray());
+    const QStringList hugeArguments {hugeDir.path(), privateStore.path()};
+    const QByteArray huge = runChild(HugePageMode, hugeArguments).value_or(QByteArray());
+    const QByteArray hugeTurn = runChild(HugeTurnMode, hugeArguments).value_or(QByteArray());
+    progress("huge GIFs");
+    const QStringList hugeGifArguments {hugeGifDir.path(), privateStore.path()};
+    const QByteArray hugeGifs = runChild(HugePageMode, hugeGifArguments).value_or(QByteArray());
+    const QByteArray hugeGifTurn = runChild(HugeTurnMode, hugeGifArguments).value_or(QByteArray());
 
     using vk::bench::msText;
     using vk::bench::numberAfter;
@@ -667,15 +805,28 @@ int main(int argc, char** argv)
                     PagingPages + 1, limited.killed ? "yes" : "no");
     else
         std::printf("memory limit: skipped (%s)\n", qPrintable(limited.skipped));
-    std::printf("huge pictures: %d of %dx%d progressive, page %s, peak %s MB\n", PageSize, HugeSize.width(),
-                HugeSize.height(), msText(numberAfter(huge, PageOutput)).constData(),
-                mbText(qint64(numberAfter(huge, PeakOutput))).constData());
-    std::printf("detail huge pictures: a fresh control in a process of its own; the page's time includes scanning its "
-                "folder; resident %s MB before it\n",
-                mbText(qint64(numberAfter(huge, StartOutput))).constData());
-    std::printf("goals: ratio-revisit >= 10, ratio-next >= 10, go-to revisit ratio <= 1.5, held keys ratio <= 1.5, "
-                "second run ratio >= 5, peak paging < 300 MB, after page within 60 MB of resting, huge peak < 600 MB, "
-                "every page inside the memory limit and never killed\n");
+    const auto printHuge = [](const char* what, QSize size, const QByteArray& page, const QByteArray& turn) {
+        std::printf("%s: %d of %dx%d, page %s, peak %s MB, longest stall %s, next page meanwhile selected in %s, shown "
+                    "in %s\n",
+                    what, PageSize, size.width(), size.height(), msText(numberAfter(page, PageOutput)).constData(),
+                    mbText(qint64(numberAfter(page, PeakOutput))).constData(),
+                    msText(numberAfter(page, StallOutput)).constData(),
+                    msText(numberAfter(turn, SelectedOutput)).constData(),
+                    msText(numberAfter(turn, TurnOutput)).constData());
+    };
+    printHuge("huge pictures", HugeSize, huge, hugeTurn);
+    printHuge("huge GIFs", HugeGifSize, hugeGifs, hugeGifTurn);
+    std::printf("detail huge pictures: progressive JPEGs, then GIFs; each page by a fresh control in a process of its "
+                "own, its time including scanning its folder; resident %s and %s MB before it; longest stall: the "
+                "longest gap between ticks of a %d ms timer on the user-interface thread while the page painted; "
+                "next page: Page Down posted %d ms into another such paint, until OnPageSelection for page 2 and until page "
+                "2 (picture 25 alone) is shown\n",
+                mbText(qint64(numberAfter(huge, StartOutput))).constData(),
+                mbText(qint64(numberAfter(hugeGifs, StartOutput))).constData(), HeartbeatMs, TurnAfterMs);
+    std::printf("goals: ratio-revisit >= 10, ratio-next >= 10, go-to revisit ratio <= 1.5, held keys ratio <= 1.2, "
+                "second run ratio >= 5, peak paging < 300 MB, after page within 60 MB of resting, huge page <= 3000 ms, "
+                "huge peak < 400 MB, next page meanwhile selected in <= 100 ms, every page inside the memory limit and "
+                "never killed\n");
     std::printf("runs: times in ms until every cell of the page shows its picture; the shared store off except in "
                 "the second run; whole run %.0f s\n",
                 vk::bench::elapsedMs(whole) / 1000);

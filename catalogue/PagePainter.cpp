@@ -9,6 +9,9 @@
 #include "platform/PictureDecodePool.h"
 #include "core/ThumbGrid.h"
 
+#include <QCoreApplication>
+#include <QFutureWatcher>
+
 namespace vk {
 
 PagePainter::PagePainter(const QObject& control, const ControlState& state, ConstituentParts& parts,
@@ -28,6 +31,11 @@ void PagePainter::PaintPage()
 {
     // Whatever page it is, the user has asked for one: nothing more is made ahead for the last.
     m_lookAhead.stop();
+    // A paint still waiting for a thumbnail further up the stack is superseded by this one: what
+    // it has not begun is not made, and it ends once this one has.
+    ++m_paintsBegun;
+    m_painting.drop();
+    m_painting = {};
     const quint64 completedBefore = m_completedPaints;
     yieldWithin(m_control);
     // A page request served during the yield has painted; when it left the state this paint
@@ -35,8 +43,14 @@ void PagePainter::PaintPage()
     if (m_completedPaints != completedBefore && m_paintedFirstThumb == m_state.FirstThumb
         && m_paintedVersion == m_catalogueVersion)
         return;
-    ClearCells();
-    PaintCells();
+    Painted painted = Painted::CatalogueChanged;
+    while (painted == Painted::CatalogueChanged) {
+        ClearCells();
+        painted = PaintCells();
+    }
+    if (painted == Painted::Superseded)
+        return; // the newer paint named the cells and made its neighbours ahead
+    m_painting = {}; // the page's thumbnails are in its cells now
     // Once, for the page as it ends up, so a screen reader hears no cell named empty on the way.
     nameCells(m_state, m_parts);
     ++m_completedPaints;
@@ -55,17 +69,20 @@ void PagePainter::ClearCells()
         cell->setTag(QString());
         cell->setToolTipText(QString());
     }
-    m_shownCells = -1;
 }
 
-void PagePainter::PaintCells()
+PagePainter::Painted PagePainter::PaintCells()
 {
     const ControlState& s = m_state;
     ConstituentParts& p = m_parts;
+    const quint64 paint = m_paintsBegun;
+    const quint64 version = m_catalogueVersion;
+    const auto current = [this, paint, version] { return m_paintsBegun == paint && m_catalogueVersion == version; };
 
     const PageRequests page = PageRequests::of(s, p, s.FirstThumb);
     // What the look-ahead is making of this page right now is waited for, not made twice.
-    const PictureDecodePool::Batch decoded = m_decoder.start(page.requests);
+    m_painting = m_decoder.start(page.requests);
+    const QList<QFuture<QImage>> futures = m_painting.futures;
 
     qsizetype next = 0;
     for (int k = 1; k <= page.files.size(); ++k) {
@@ -75,9 +92,16 @@ void PagePainter::PaintCells()
         if (!cell)
             continue;
         Q_ASSERT(page.cellOfRequest[next] == k);
-        const QFuture<QImage>& future = decoded.futures[next++];
-        if (!future.isFinished())
-            showDrawnCells(k - 1);
+        const QFuture<QImage>& future = futures[next++];
+        if (!future.isFinished()) {
+            waitServingEvents(future, current);
+            if (m_paintsBegun != paint)
+                return Painted::Superseded;
+            if (m_catalogueVersion != version) {
+                m_painting.drop();
+                return Painted::CatalogueChanged;
+            }
+        }
         const QImage picture = future.result();
         if (!picture.isNull())
             cell->PaintPicture(picture, 0, 0, cell->ScaleWidth(), cell->ScaleHeight());
@@ -86,21 +110,19 @@ void PagePainter::PaintCells()
     }
     if (page.files.size() == ThumbsPerPage)
         p.StatusBar1->setPanelText(StatusPanel::Progress, QStringLiteral("Painting Page Complete..."));
+    return Painted::Whole;
 }
 
-void PagePainter::showDrawnCells(int upToCell)
+void PagePainter::waitServingEvents(const QFuture<QImage>& future, const std::function<bool()>& current) const
 {
-    // Only a page that keeps the user waiting pays for this: a repaint now, not a yield, so no
-    // event is served out of turn. The first time, the cleared cells show as well.
-    const int first = m_shownCells < 0 ? 1 : m_shownCells + 1;
-    const int last = m_shownCells < 0 ? ThumbsPerPage : upToCell;
-    for (int k = first; k <= last; ++k) {
-        if (PictureBox* cell = m_parts.picThumbNail[size_t(k)]; cell && cell->isVisible())
-            cell->repaint();
+    // The watcher hears of the end of the decode through the event loop, which wakes it.
+    QFutureWatcher<QImage> watcher;
+    watcher.setFuture(future);
+    const LifetimeGuard guard(m_control);
+    while (!future.isFinished() && current()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        guard.check();
     }
-    m_shownCells = upToCell;
-    if (m_parts.StatusBar1->isVisible())
-        m_parts.StatusBar1->repaint();
 }
 
 } // namespace vk

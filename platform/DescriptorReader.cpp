@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DescriptorReader.h"
 
+#include "platform/DecodeCancellation.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,10 @@ qint64 DescriptorReader::readData(char* data, qint64 maxSize)
 {
     if (maxSize <= 0)
         return 0;
+    if (DecodeCancellation::requested()) {
+        m_failed = true;
+        return -1;
+    }
     const qint64 at = pos();
     if (at >= m_size) {
         m_readPastEnd = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureDecodePool.h"
 
+#include "platform/DecodeCancellation.h"
 #include "platform/FreedMemory.h"
 #include "platform/MemoryRoom.h"
 #include "platform/ThreadHandOver.h"
@@ -20,6 +21,9 @@ namespace vk {
 struct PictureDecodePool::Batch::Pending {
     enum State { Queued, Running, Finished, Dropped };
     std::atomic<int> state = Queued;
+    // Set by drop() whatever the state: a decode that has begun but still waits for its share
+    // of the budget gives up instead of decoding, and a page's decode stops at its next read.
+    std::atomic<bool> dropped = false;
     QString key;
     QFuture<QImage> future;
 
@@ -33,8 +37,10 @@ struct PictureDecodePool::Batch::Pending {
 
 void PictureDecodePool::Batch::drop()
 {
-    for (const std::shared_ptr<Pending>& pending : m_pending)
+    for (const std::shared_ptr<Pending>& pending : m_pending) {
+        pending->dropped.store(true);
         pending->leaveQueue(Pending::Dropped);
+    }
 }
 
 namespace {
@@ -132,7 +138,11 @@ PictureDecodePool::Batch PictureDecodePool::start(const QList<Request>& requests
         std::optional<QFuture<QImage>> joined;
         if (ahead && !ahead->leaveQueue(Batch::Pending::Dropped) && ahead->state.load() != Batch::Pending::Dropped)
             joined = ahead->future;
-        batch.futures.append(run(m_threads, request, priority, nullptr, std::move(joined)));
+        // Not one a later request may join; kept so that a page superseded while it paints can
+        // drop what it has not begun.
+        auto pending = std::make_shared<Batch::Pending>();
+        batch.futures.append(run(m_threads, request, priority, pending, std::move(joined)));
+        batch.m_pending.append(std::move(pending));
     }
     return batch;
 }
@@ -149,7 +159,7 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
         // What the background made of it, unless it gave up (a picture too large to make ahead).
         QImage image = joined ? joined->result() : QImage();
         if (image.isNull() && (!pending || pending->leaveQueue(Batch::Pending::Running))) {
-            image = make(request, priority);
+            image = make(request, priority, pending.get());
             if (pending)
                 pending->state.store(Batch::Pending::Finished);
         }
@@ -188,7 +198,7 @@ void PictureDecodePool::finished()
     m_budgetChanged.notify_all();
 }
 
-QImage PictureDecodePool::make(const Request& request, Priority priority)
+QImage PictureDecodePool::make(const Request& request, Priority priority, const Batch::Pending* pending)
 {
     try {
         Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
@@ -237,7 +247,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
                                            : request.pixels;
         if (m_beforeDecode)
             m_beforeDecode(request, priority);
-        const QImage decoded = decode(picture, target, priority);
+        const QImage decoded = decode(picture, target, priority, pending);
         if (decoded.isNull())
             return {};
         if (sizeClass > 0) {
@@ -259,7 +269,7 @@ QImage PictureDecodePool::make(const Request& request, Priority priority)
     }
 }
 
-QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority priority)
+QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority priority, const Batch::Pending* pending)
 {
     const qint64 estimate = picture.estimatedDecodeBytes(target);
     if (estimate > PictureDecodeLimitBytes)
@@ -275,7 +285,12 @@ QImage PictureDecodePool::decode(const Picture& picture, QSize target, Priority 
         qint64 bytes;
         ~Release() { pool->release(bytes); }
     } releaseOnExit{this, bytes};
+    if (pending && pending->dropped.load())
+        return {}; // dropped while it waited: nobody wants it any more
     ++m_decoded;
+    // A page's decode dropped while it runs stops at its next read. One made ahead goes on: the
+    // page that drops it may be about to take over its result.
+    const DecodeCancellation cancellation(pending && priority == Priority::Foreground ? &pending->dropped : nullptr);
     return picture.renderPicture(target);
 }
 

@@ -34,8 +34,9 @@ class SharedThumbnailStore;
 // Pages the user asked for run in the foreground on the given threads. Pages made ahead of
 // need run in the background on threads of the pool's own at the system's idle priority, so
 // they only take time nobody else wants; a foreground request for a picture the background
-// has not begun takes it over, one it is decoding waits for it, and a background batch the
-// user no longer needs is dropped from the queue.
+// has not begun takes it over, one it is decoding waits for it, and a batch the user no longer
+// needs, made ahead or for a page since superseded, is dropped from the queue; the decodes a
+// superseded page has running stop at their next read of the file.
 class PictureDecodePool {
 public:
     static constexpr qint64 DefaultBudgetBytes = DefaultDecodeBudgetBytes;
@@ -79,7 +80,7 @@ public:
     class Batch {
     public:
         QList<QFuture<QImage>> futures;
-        // Takes the background decodes not yet begun off the queue.
+        // Takes the decodes not yet begun off the queue: they end at once with a null image.
         void drop();
 
     private:
@@ -112,8 +113,9 @@ public:
 private:
     QFuture<QImage> run(QThreadPool& threads, const Request& request, Priority priority,
                         std::shared_ptr<Batch::Pending> pending, std::optional<QFuture<QImage>> joined = {});
-    QImage make(const Request& request, Priority priority);
-    QImage decode(const Picture& picture, QSize target, Priority priority);
+    // `pending`, when given, tells whether the batch was dropped meanwhile.
+    QImage make(const Request& request, Priority priority, const Batch::Pending* pending);
+    QImage decode(const Picture& picture, QSize target, Priority priority, const Batch::Pending* pending);
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
     void finished();

@@ -13,6 +13,7 @@
 #include "tests/catalogue/CellChecks.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HeldWorkers.h"
 #include "tests/support/PictureFolder.h"
 #include "core/ThumbGrid.h"
 
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -383,6 +386,62 @@ TEST_F(PageTurning, APageSupersededBeforeItIsPaintedIsNeverDecoded)
     EXPECT_EQ(control->behaviours().state.CurrentPage, 3);
     EXPECT_TRUE(showsPage(3));
     EXPECT_EQ(decoded(), quint64(2 * ThumbsPerPage)) << "pages 1 and 3 only";
+}
+
+// A page asked for while the page before it waits for its thumbnails: the new request is served
+// inside the first's paint, is shown whole, the first's thumbnails not begun are never made, and
+// the first call, ending last, leaves the state the second left.
+TEST_F(PageTurning, APageAskedForWhileOneWaitsForItsThumbnailsSupersedesIt)
+{
+    enum Ask { PageDownKey, NextButton };
+    const struct {
+        const char* name;
+        Ask ask;
+    } cases[] = {{"Page Down on a cell", PageDownKey}, {"the next-page button clicked", NextButton}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.reset();
+        open(100);
+        cell(1)->setFocus();
+        ConstituentParts& parts = control->behaviours().parts;
+        QStringList events;
+        QObject::connect(control.get(), &ctlThumbViewA::OnPageSelection, control.get(),
+                         [&events](qint32& page) { events.append(QStringLiteral("select %1").arg(page)); });
+        const quint64 before = decoded();
+        test::HeldWorkers held(control->behaviours().services.workers());
+        // Page 3's cells are cleared and its thumbnails queued behind the held workers: the user
+        // asks for the next page, then the workers go on.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, control.get(), [&] {
+            if (control->behaviours().state.CurrentPage != 3 || !cell(1)->Tag().isEmpty())
+                return;
+            poll.stop();
+            events.append(QStringLiteral("asked"));
+            if (c.ask == PageDownKey)
+                QTest::keyClick(cell(1), Qt::Key_PageDown);
+            else
+                QTest::mouseClick(parts.cmdPageNavigator[1], Qt::LeftButton);
+            events.append(QStringLiteral("served"));
+        });
+        poll.start(1);
+        // Page 4 asked for and page 3's queue dropped, before page 4's cells are painted.
+        QTimer release;
+        QObject::connect(&release, &QTimer::timeout, control.get(), [&] {
+            if (control->behaviours().state.CurrentPage == 4)
+                held.release();
+        });
+        release.start(1);
+        showPage(3);
+        events.append(QStringLiteral("returned"));
+
+        EXPECT_EQ(events.join(QStringLiteral(", ")).toStdString(), "select 3, asked, select 4, served, returned");
+        EXPECT_EQ(control->behaviours().state.CurrentPage, 4);
+        EXPECT_TRUE(showsPage(4));
+        EXPECT_EQ(decoded(), before + ThumbsPerPage) << "page 4 only";
+        EXPECT_EQ(parts.txtGoToPage->Text(), QStringLiteral("4"));
+        EXPECT_TRUE(parts.StatusBar1->panelText(3).contains(QLatin1String("Page : 4 of 5")));
+        EXPECT_EQ(parts.StatusBar1->panelText(1), QStringLiteral("Painting Page Complete..."));
+    }
 }
 
 // Counts the paint events a widget receives.

@@ -3,7 +3,9 @@
 #include "control/ControlBehaviours.h"
 #include "control/ctlThumbViewA.h"
 #include "platform/PropertyBag.h"
+#include "core/ControlServices.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HeldWorkers.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace vk;
@@ -38,6 +41,8 @@ public:
     }
     void TearDown() override
     {
+        waiting.stop();
+        held.reset();
         delete window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -55,11 +60,29 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Holds the worker threads, so that the page being shown waits for its thumbnails, and deletes
+    // the control from a timer served during that wait, once the page's cells are cleared.
+    void deleteWhileThePageWaits()
+    {
+        held = std::make_unique<test::HeldWorkers>(control->behaviours().services.workers());
+        QObject::disconnect(&waiting, nullptr, nullptr, nullptr);
+        QObject::connect(&waiting, &QTimer::timeout, [this] {
+            if (!control->behaviours().parts.picThumbNail[1]->Tag().isEmpty())
+                return;
+            waiting.stop();
+            held->release();
+            delete control.data();
+        });
+        waiting.start(1);
+    }
+
     static constexpr int Pictures = 30;
     FakeServices fakes;
     PictureFolder folder;
     QPointer<QWidget> window;
     QPointer<ctlThumbViewA> control;
+    QTimer waiting;
+    std::unique_ptr<test::HeldWorkers> held;
 };
 
 TEST_F(ControlLifetime, DestroyedDuringTheScanEndsTheScanAtOnce)
@@ -104,6 +127,8 @@ TEST_F(ControlLifetime, DestroyedDuringAPageEndsThePaintAtOnce)
          [](ControlLifetime& t) { QTimer::singleShot(0, [&t] { delete t.control.data(); }); }},
         {"host window closed from a handler run in the paint's yield",
          [](ControlLifetime& t) { QTimer::singleShot(0, [&t] { t.window->close(); }); }},
+        {"deleted at once from a handler run while the page waits for its thumbnails",
+         [](ControlLifetime& t) { t.deleteWhileThePageWaits(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

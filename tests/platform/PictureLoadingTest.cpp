@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/AutomationError.h"
+#include "platform/DecodeCancellation.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
 #include "platform/PictureDecodePool.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -580,6 +582,33 @@ TEST_F(PictureLoadingTest, OnePictureRendersFromManyThreadsAtOnce)
         QtConcurrent::blockingMapped(runs, [&picture](int) { return picture.render(QSize(133, 120)); });
     for (const QImage& image : images)
         EXPECT_EQ(image, expected);
+}
+
+// A decode on a thread whose cancellation flag is set reads nothing and comes out null, whatever
+// the kind of picture; with the flag clear, or once its scope is over, the picture decodes whole.
+TEST_F(PictureLoadingTest, ACancelledDecodeComesOutNullAndOnlyOnItsThread)
+{
+    const QImage noisy = test::PictureFolder::noisyImage(QSize(320, 240));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"JPEG", jpeg(noisy)}, {"BMP", bmp(noisy)}, {"GIF", test::PictureFolder::gifBytes()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture picture = Picture::load(write(QStringLiteral("cancelled.") + QLatin1String(c.name), c.bytes));
+        const QImage whole = picture.renderPicture(QSize(133, 120));
+        ASSERT_FALSE(whole.isNull());
+        std::atomic<bool> cancelled = false;
+        {
+            const DecodeCancellation cancellation(&cancelled);
+            EXPECT_EQ(picture.renderPicture(QSize(133, 120)), whole) << "not cancelled yet";
+            cancelled = true;
+            EXPECT_TRUE(picture.renderPicture(QSize(133, 120)).isNull());
+            // Another thread's decode is not this one's.
+            EXPECT_EQ(std::async(std::launch::async, [&] { return picture.renderPicture(QSize(133, 120)); }).get(), whole);
+        }
+        EXPECT_EQ(picture.renderPicture(QSize(133, 120)), whole) << "after the scope";
+    }
 }
 
 // ---- the page decoder ------------------------------------------------------------------
