@@ -3,8 +3,9 @@
 // block walk and the decode estimate, from a seekable buffer and from a position past its start.
 //
 // Checks what the loader relies on: the device is put back where it stood, a header that is
-// valid declares a size the estimate can price without overflow, and a larger target never
-// costs less than a smaller one.
+// valid declares a size the estimate can price without overflow, and the whole picture never
+// costs less than a drawing of it. (A smaller drawing may cost more than a larger one: a JPEG
+// drawn tiny is held whole at 1/8, where a larger drawing's rows stream into the averaging.)
 #include "platform/PictureHeader.h"
 
 #include <QBuffer>
@@ -36,7 +37,8 @@ void readFrom(QBuffer& buffer, qint64 start)
     const qint64 smallest = vk::estimatedDecodeBytes(header, QSize(1, 1));
     const qint64 cell = vk::estimatedDecodeBytes(header, QSize(64, 48));
     const qint64 full = vk::estimatedDecodeBytes(header, QSize());
-    if (smallest <= 0 || cell < smallest || full < smallest)
+    const bool coversCell = header.size.width() >= 64 && header.size.height() >= 48;
+    if (smallest <= 0 || cell <= 0 || full < smallest || (coversCell && full < cell))
         fail("decode estimate out of order");
 }
 

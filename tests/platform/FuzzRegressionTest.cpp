@@ -51,6 +51,10 @@ const PictureRegression pictureRegressions[] = {
     // that run-length data never wrote, past the end of its colour table.
     {"Rle4BmpOfALongFuzzRun", "bmp-rle4-segv-in-fork-run.bmp", true},
     {"BmpWithIndicesPastItsPalette", "bmp-indices-past-its-palette.bmp", true},
+    // A progressive JPEG 131 pixels wide and 16481 high: drawn at 1x1 it is held whole at 1/8,
+    // drawn at a cell's size its rows stream, so the smaller drawing is priced higher.
+    {"TallProgressiveJpegDrawnTinyCostsMoreThanACell", "jpeg-tall-progressive-drawn-tiny-costs-more-than-a-cell.jpg",
+     true},
 };
 
 class PictureRegressions : public ::testing::TestWithParam<PictureRegression> {};
@@ -65,6 +69,7 @@ TEST_P(PictureRegressions, AreRefusedOrDrawnWithCountsInRange)
     if (header.valid()) {
         EXPECT_GT(header.minimumBytes, 0);
         EXPECT_GT(estimatedDecodeBytes(header, QSize(1, 1)), 0);
+        EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, QSize(1, 1)));
         if (header.size.width() >= Cell.width() && header.size.height() >= Cell.height()) {
             EXPECT_GE(estimatedDecodeBytes(header, QSize()), estimatedDecodeBytes(header, Cell));
         }
