@@ -6,6 +6,7 @@
 #include "platform/PictureDecodePool.h"
 #include "platform/ThumbnailCache.h"
 #include "platform/PictureHeader.h"
+#include "tests/support/EncodedPicture.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/HostileContent.h"
 #include "tests/support/PictureFolder.h"
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 using namespace vk;
+using vk::test::encoded;
 
 namespace {
 
@@ -45,17 +47,6 @@ QImage solid(QSize size, QColor colour)
     return image;
 }
 
-QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(image)) << qPrintable(writer.errorString());
-    return bytes;
-}
 
 QByteArray jpeg(const QImage& image, bool progressive = false) { return encoded(image, "jpeg", progressive); }
 

@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/RowShrinker.h"
 #include "platform/ThreadScaling.h"
+#include "tests/support/EncodedPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 #include <atomic>
 
 namespace vk {
+using test::encoded;
+
 namespace {
 
 // A picture with detail at every scale, as photos have: smooth gradients and a fine pattern.
@@ -35,17 +38,6 @@ QImage detailed(QSize size)
     return image;
 }
 
-QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(image));
-    return bytes;
-}
 
 // The largest difference of any channel of any pixel.
 int largestDifference(const QImage& a, const QImage& b)
