@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "demo/Form1.h"
 #include "demo/Form2.h"
+#include "demo/ThumbnailSettingsFile.h"
 
 #include "control/ctlThumbViewA.h"
 
@@ -37,10 +38,18 @@ private:
     QEventLoop& m_loop;
 };
 
+// The control's services: Qt's own, with the thumbnail settings of the demo's settings file.
+vk::Services controlServices(QSettings& settings)
+{
+    vk::Services services;
+    services.thumbnails = readThumbnailSettings(settings);
+    return services;
+}
+
 // Shows the host window over the prototype and returns once the user closed it.
 void runHostModally(QSettings& settings, const QString& folder)
 {
-    Form2 host(settings);
+    Form2 host(settings, controlServices(settings));
     host.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     HideWatcher watcher(loop);
@@ -95,7 +104,7 @@ int main(int argc, char** argv)
             form->showMaximized();
         window = std::move(form);
     } else {
-        auto form = std::make_unique<Form2>(settings);
+        auto form = std::make_unique<Form2>(settings, controlServices(settings));
         // A screenshot shows the window at its own size, as with the prototype.
         form->loadAndShow(absoluteFolder, parser.isSet(screenshot) ? Qt::WindowNoState : Qt::WindowMaximized);
         window = std::move(form);
