@@ -16,7 +16,7 @@ build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DVUEKIT07_SANITIZE=ON -DBUILD_TESTING=ON)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DVUEKIT07_SANITIZE=ON -DBUILD_TESTING=ON -DVUEKIT07_BENCHMARKS=OFF)
   # intercept_tls_get_addr=0: the leak checker of this toolchain misreads the dynamic TLS of
   # loaded plugins under the C library here and crashes at exit; leaks are still found.
   # allocator_may_return_null=1: an allocation larger than the machine can give fails as it does
@@ -27,7 +27,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 elif [ "${1:-}" = "--thread" ]; then
   build=build-tsan
   export CC=clang CXX=clang++
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_TSAN=ON -DVUEKIT07_CLANG_TIDY=ON -DBUILD_TESTING=ON)
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_TSAN=ON -DVUEKIT07_CLANG_TIDY=ON -DBUILD_TESTING=ON
+         -DVUEKIT07_BENCHMARKS=OFF)
   # tests/tsan.supp holds what Qt, D-Bus, GLib and the sound libraries do among their own
   # threads out of the checker's sight; a report in our code stops the test. Allocations larger than
   # the machine can give fail as they do without the checker (see --sanitize).
