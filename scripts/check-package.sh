@@ -80,7 +80,10 @@ grep -q "^status: Error 76: " <<<"$output" || fail "a missing folder did not rea
 # A program that includes every installed header, built with nothing but pkg-config's flags, links
 # the installed library and runs: in the compiler's default standard and in strict C++17, each
 # with pedantic warnings as errors. It compares file identities as a host written in C++17 would.
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# The library folder under the prefix follows the prefix the build is configured for (lib, or
+# lib/<multiarch> once scripts/make-debian-packages.sh set /usr).
+libdir=$(dirname "$(find "$prefix" -name libVUEKIT07.so -print -quit)")
+export PKG_CONFIG_PATH=$libdir/pkgconfig
 flags=$(pkg-config --cflags --libs vuekit07) || fail "pkg-config does not find vuekit07"
 (cd "$prefix/include/VueKit07" && find . -name '*.h' | sed 's|^\./||' | sort | sed 's/.*/#include "&"/') >"$work/title.cpp"
 grep -q '"control/ctlThumbViewA.h"' "$work/title.cpp" || fail "the installed headers are not under $prefix/include/VueKit07"
@@ -99,7 +102,7 @@ done
 
 # Every exported symbol belongs to a class or function the installed headers mark for export;
 # what remains are the linker's own symbols and template instances of the standard library.
-library=$(realpath "$prefix/lib/libVUEKIT07.so")
+library=$(realpath "$libdir/libVUEKIT07.so")
 public=$(grep -rhoE '(class|struct) VUEKIT07_EXPORT [A-Za-z_]+|VUEKIT07_EXPORT [^(]* [A-Za-z_]+\(' "$prefix/include/VueKit07" |
          sed -E 's/.* ([A-Za-z_]+)\(?$/\1/' | sort -u)
 symbols=$(nm -D --defined-only "$library" | awk '{ print $3 }' | c++filt)

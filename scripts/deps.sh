@@ -31,5 +31,7 @@ THREAD_CHECK_PACKAGES=(clang libclang-rt-dev clang-tidy)
 # gdk-pixbuf-thumbnailer, GNOME's thumbnailer the JPEG page is measured against, is in libgdk-pixbuf2.0-bin.
 BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils)
 PACKAGE_CHECK_PACKAGES=(libvips-tools)
+# For the Debian packages (scripts/make-debian-packages.sh): dpkg-shlibdeps, lintian, qtpaths6.
+DEBIAN_PACKAGE_PACKAGES=(dpkg-dev lintian file qt6-base-dev-tools)
 # For the API reference (cmake --build build --target api-docs); not needed to build or test.
 DOCS_PACKAGES=(doxygen)
