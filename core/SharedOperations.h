@@ -41,6 +41,8 @@ public:
     virtual void ShowMagnifier() = 0;
     virtual void HideMagnifier() = 0;
     virtual void ToggleMagnifierMode() = 0;
+    // Magnifier mode off, and the magnifier hidden if shown (Escape, with today's keys).
+    virtual void LeaveMagnifierMode() = 0;
     // Preview: the file at `path` in a new viewer window.
     virtual void PreviewFile(const QString& path) = 0;
     virtual void ToggleSlideShow() = 0;
