@@ -70,6 +70,7 @@ void ControlBehaviours::ShowMagnifier() { m_magnifier->ShowMagnifier(); }
 void ControlBehaviours::HideMagnifier() { m_magnifier->HideMagnifier(); }
 void ControlBehaviours::ToggleMagnifierMode() { m_magnifier->ToggleMagnifierMode(); }
 void ControlBehaviours::LeaveMagnifierMode() { m_magnifier->LeaveMagnifierMode(); }
+void ControlBehaviours::ShowMagnifierMode() { m_magnifier->showMode(); }
 void ControlBehaviours::PreviewFile(const QString& path) { m_preview->PreviewFile(path); }
 void ControlBehaviours::ToggleSlideShow() { m_slideShow->ToggleSlideShow(); }
 void ControlBehaviours::ToggleSounds() { m_sounds->ToggleSounds(); }

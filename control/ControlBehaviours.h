@@ -69,6 +69,7 @@ public:
     void HideMagnifier() override;
     void ToggleMagnifierMode() override;
     void LeaveMagnifierMode() override;
+    void ShowMagnifierMode() override;
     void PreviewFile(const QString& path) override;
     void ToggleSlideShow() override;
     void ToggleSounds() override;

@@ -28,10 +28,10 @@ public:
     // Leaves magnifier mode (through the menu entry when the entry turned it on, so the entry
     // keeps telling the mode) and hides the magnifier if it is shown.
     void LeaveMagnifierMode();
-
-private:
     // With today's keys, the toolbar's magnifier button stays pressed while the mode is on.
     void showMode();
+
+private:
 
     ControlState& m_state;
     ConstituentParts& m_parts;

@@ -76,8 +76,10 @@ public:
     }
     Form1& prototypeForm()
     {
-        if (!m_prototype)
+        if (!m_prototype) {
             m_prototype = std::make_unique<Form1>(m_folder, &m_messages);
+            m_prototype->setPictureFit(pictureFitFor(services().thumbnails));
+        }
         return *m_prototype;
     }
 
@@ -176,7 +178,7 @@ TEST_P(PictureBoxes, DrawACameraPhotoFromItsThumbnailOnlyWhereThatCoversTheirDev
     }
 }
 
-// Every box a picture is shown in, the prototype's last: it draws its pictures stretched always.
+// Every box a picture is shown in.
 const BoxCase boxCases[] = {
         BoxCase{"ThumbnailCell", [](Scene& s) { return s.parts().picThumbNail[1]; }},
         BoxCase{"Magnifier",
@@ -274,7 +276,7 @@ TEST_P(KeptShapes, PicturesKeepTheirShapeCentredOnTheBackColourAtTheirDevicePixe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, KeptShapes, ::testing::ValuesIn(std::begin(boxCases), std::end(boxCases) - 1), boxName);
+INSTANTIATE_TEST_SUITE_P(Boxes, KeptShapes, ::testing::ValuesIn(boxCases), boxName);
 
 void namesUnder(ThumbnailSettings& settings) { settings.namesUnderPictures = true; }
 void namesUnderKeptShapes(ThumbnailSettings& settings)

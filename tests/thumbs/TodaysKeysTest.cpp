@@ -125,6 +125,13 @@ TEST_F(TodaysKeys, EscapeLeavesTheMagnifierAndItsModeAndTheButtonShowsTheMode)
     EXPECT_FALSE(toolbar().isButtonPressed(ToolbarKey::Magnifier));
     EXPECT_EQ(focusedCell(), 9);
     EXPECT_EQ(magnifierEntry().Caption(), QStringLiteral("&Magnifier On"));
+
+    // A refresh ends the mode, and the button goes up with it.
+    toolbar().clickButton(ToolbarKey::Magnifier);
+    ASSERT_TRUE(toolbar().isButtonPressed(ToolbarKey::Magnifier));
+    control.behaviours().RefreshFolder();
+    EXPECT_FALSE(state().MagnifierOn);
+    EXPECT_FALSE(toolbar().isButtonPressed(ToolbarKey::Magnifier));
 }
 
 // Without the option Up, Down and Escape do nothing of their own, and the button is a plain one.
