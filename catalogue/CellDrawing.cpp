@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace vk {
@@ -15,7 +16,14 @@ namespace {
 // Room above and below the name, in logical pixels.
 constexpr int NamePadding = 1;
 
-QFont nameFont() { return QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont); }
+// The desktop's smallest readable font; where it is no smaller than the general font (Qt's own
+// theme, without a desktop's, gives 12 points for it), the general one.
+QFont nameFont()
+{
+    const QFont smallest = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    return QFontInfo(smallest).pointSizeF() < QFontInfo(general).pointSizeF() ? smallest : general;
+}
 
 // The band's height in twips: one line of the name's font and its padding, never more than the
 // cell's half, so a small cell keeps room for its picture.

@@ -131,7 +131,8 @@ struct ThumbnailSettings {
     /// stretched over its box.
     bool keepAspectRatio = false;
     /// Whether each cell shows its file name, elided in the middle, in a band at its foot, in the
-    /// system's smallest readable font; the picture is drawn above the band.
+    /// desktop's smallest readable font (its general font where that is no smaller); the picture
+    /// is drawn above the band.
     bool namesUnderPictures = false;
     /// Whether the cells take the keys of today's viewers: Up and Down move the focus a row within
     /// the page, Enter opens the selected picture in the viewer, Escape leaves magnifier mode, and
