@@ -10,6 +10,7 @@
 #include "platform/Toolbar.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/x11/ActiveControl.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -36,11 +37,7 @@ protected:
         control = std::make_unique<ctlThumbViewA>(services);
         MemoryPropertyBag bag;
         bag.set(QStringLiteral("Zoom"), true);
-        control->ReadProperties(bag);
-        control->move(40, 40);
-        control->show();
-        control->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get()));
+        ASSERT_TRUE(vk::test::showActive(*control, bag));
         control->setPath(folder.path());
         QObject::connect(control.get(), &ctlThumbViewA::OnThumbNailKeyUp,
                          [this](short& index, short& code, short&, FilePtr&, qint32&, qint32&) {
