@@ -733,6 +733,32 @@ TEST_F(PictureLoadingTest, PoolServesAThumbnailOnlyAtTheSizeItWasMadeFor)
     }
 }
 
+// With its shape kept a picture is made at the part of the box it covers, and kept under that
+// size: another box it covers as much of finds it made.
+TEST_F(PictureLoadingTest, PoolMakesAKeptShapeAtThePixelsItCoversAndKeepsItUnderThem)
+{
+    const QString path = write("photo.jpg", jpeg(solid(QSize(640, 480), QColor(30, 200, 30))));
+    QThreadPool workers;
+    PictureDecodePool pool(workers);
+    pool.memoryCache().setCapacity(qint64(16) << 20);
+    const struct {
+        QSize box;
+        PictureFit fit;
+        QSize made;
+        quint64 decodedAfter;
+    } requests[] = {{{133, 120}, PictureFit::Stretch, {133, 120}, 1},
+                    {{133, 120}, PictureFit::KeepAspectRatio, {133, 100}, 2},
+                    {{133, 120}, PictureFit::Stretch, {133, 120}, 2},
+                    {{133, 100}, PictureFit::KeepAspectRatio, {133, 100}, 2},
+                    {{120, 133}, PictureFit::KeepAspectRatio, {120, 90}, 3}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(testing::Message() << r.box.width() << "x" << r.box.height() << " fit " << int(r.fit));
+        const QImage image = pool.start({{path, r.box, {}, r.fit}}).futures.first().result();
+        EXPECT_EQ(image.size(), r.made);
+        EXPECT_EQ(pool.decodedCount(), r.decodedAfter);
+    }
+}
+
 TEST(ThumbnailCache, KeepsTheMostRecentlyUsedWithinItsCapacityUnderFileVersionAndSize)
 {
     const auto image = [](int side, QRgb colour) {
