@@ -52,6 +52,7 @@ void FolderScanner::GetPathAndDisplay()
 void FolderScanner::RefreshFolder()
 {
     m_state.MagnifierOn = false;
+    m_operations.ShowMagnifierMode();
     GetPathAndDisplay();
 }
 

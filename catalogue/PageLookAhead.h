@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/CellDrawing.h"
 #include "platform/PictureDecodePool.h"
 
 #include <QObject>
@@ -16,7 +17,8 @@ struct ControlState;
 // Nothing of it shows until the user turns to such a page.
 class PageLookAhead : public QObject {
 public:
-    PageLookAhead(const ControlState& state, const ConstituentParts& parts, PictureDecodePool& decoder, bool enabled);
+    PageLookAhead(const ControlState& state, const ConstituentParts& parts, PictureDecodePool& decoder, bool enabled,
+                  const CellDrawing& drawing);
 
     // The current page has just been painted.
     void pageShown();
@@ -30,6 +32,7 @@ private:
     const ConstituentParts& m_parts;
     PictureDecodePool& m_decoder;
     const bool m_enabled;
+    const CellDrawing m_drawing;
     QTimer m_idle;
     PictureDecodePool::Batch m_batch;
 };

@@ -15,9 +15,9 @@
 namespace vk {
 
 PagePainter::PagePainter(const QObject& control, const ControlState& state, ConstituentParts& parts,
-                         PictureDecodePool& decoder, bool lookAhead)
-    : m_control(control), m_state(state), m_parts(parts), m_decoder(decoder),
-      m_lookAhead(state, parts, decoder, lookAhead)
+                         PictureDecodePool& decoder, bool lookAhead, const CellDrawing& drawing)
+    : m_control(control), m_state(state), m_parts(parts), m_decoder(decoder), m_drawing(drawing),
+      m_lookAhead(state, parts, decoder, lookAhead, drawing)
 {
 }
 
@@ -79,7 +79,7 @@ PagePainter::Painted PagePainter::PaintCells()
     const quint64 version = m_catalogueVersion;
     const auto current = [this, paint, version] { return m_paintsBegun == paint && m_catalogueVersion == version; };
 
-    const PageRequests page = PageRequests::of(s, p, s.FirstThumb);
+    const PageRequests page = PageRequests::of(s, p, s.FirstThumb, m_drawing);
     // What the look-ahead is making of this page right now is waited for, not made twice.
     m_painting = m_decoder.start(page.requests);
     const QList<QFuture<QImage>> futures = m_painting.futures;
@@ -102,9 +102,7 @@ PagePainter::Painted PagePainter::PaintCells()
                 return Painted::CatalogueChanged;
             }
         }
-        const QImage picture = future.result();
-        if (!picture.isNull())
-            cell->PaintPicture(picture, 0, 0, cell->ScaleWidth(), cell->ScaleHeight());
+        m_drawing.paint(*cell, future.result(), file->Name());
         cell->setToolTipText(file->Name());
         cell->setTag(QString::number(s.FirstThumb + k - 1));
     }

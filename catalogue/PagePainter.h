@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "catalogue/CellDrawing.h"
 #include "catalogue/PageLookAhead.h"
 #include "platform/PictureDecodePool.h"
 
@@ -19,7 +20,8 @@ struct ConstituentParts;
 struct ControlState;
 
 // Paints the current page: every cell cleared, then the catalogue entries from FirstThumb on,
-// each stretched into its cell, with its catalogue index as Tag and its name as tool tip, and
+// each drawn into its cell as the cell drawing says (stretched over it unless the host chose
+// otherwise), with its catalogue index as Tag and its name as tool tip, and
 // every cell named for screen readers after what it shows.
 // The page's thumbnails are made on worker threads at the size of the cells (or found made
 // before), and the cells are painted in order. Waiting for a thumbnail not made yet, the
@@ -30,7 +32,7 @@ struct ControlState;
 class PagePainter {
 public:
     PagePainter(const QObject& control, const ControlState& state, ConstituentParts& parts, PictureDecodePool& decoder,
-                bool lookAhead);
+                bool lookAhead, const CellDrawing& drawing = {});
 
     // Yields once, then clears and paints the cells.
     void PaintPage();
@@ -52,6 +54,7 @@ private:
     const ControlState& m_state;
     ConstituentParts& m_parts;
     PictureDecodePool& m_decoder;
+    const CellDrawing m_drawing;
     PageLookAhead m_lookAhead;
     quint64 m_catalogueVersion = 0;
     // Counts the paints begun, so that a paint finds out that a newer one ran while it waited.

@@ -9,7 +9,8 @@
 
 namespace vk {
 
-PageRequests PageRequests::of(const ControlState& state, const ConstituentParts& parts, qint64 firstThumb)
+PageRequests PageRequests::of(const ControlState& state, const ConstituentParts& parts, qint64 firstThumb,
+                              const CellDrawing& drawing)
 {
     PageRequests page;
     for (int k = 1; k <= ThumbsPerPage; ++k) {
@@ -21,7 +22,7 @@ PageRequests PageRequests::of(const ControlState& state, const ConstituentParts&
             break;
         page.files.append(file);
         if (const PictureBox* cell = parts.picThumbNail[size_t(k)]) {
-            page.requests.append({file->Path(), cell->surfacePixels(), file});
+            page.requests.append(drawing.request(*cell, file));
             page.cellOfRequest.append(k);
         }
     }

@@ -29,7 +29,8 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
                                      ControlServices& services)
     : state(state), parts(parts), services(services),
       m_painter(std::make_unique<PagePainter>(control, state, parts, services.decodePool(),
-                                              services.thumbnails().lookAhead)),
+                                              services.thumbnails().lookAhead,
+                                              CellDrawing::from(services.thumbnails()))),
       m_sounds(std::make_unique<Sounds>(state, parts, events, services.sound())),
       m_magnifier(std::make_unique<Magnifier>(state, parts, services)),
       m_preview(std::make_unique<Preview>(state, parts, services.messageBox(), *this)),
@@ -68,6 +69,8 @@ void ControlBehaviours::CreateThumbCells() { m_cells->CreateThumbCells(); }
 void ControlBehaviours::ShowMagnifier() { m_magnifier->ShowMagnifier(); }
 void ControlBehaviours::HideMagnifier() { m_magnifier->HideMagnifier(); }
 void ControlBehaviours::ToggleMagnifierMode() { m_magnifier->ToggleMagnifierMode(); }
+void ControlBehaviours::LeaveMagnifierMode() { m_magnifier->LeaveMagnifierMode(); }
+void ControlBehaviours::ShowMagnifierMode() { m_magnifier->showMode(); }
 void ControlBehaviours::PreviewFile(const QString& path) { m_preview->PreviewFile(path); }
 void ControlBehaviours::ToggleSlideShow() { m_slideShow->ToggleSlideShow(); }
 void ControlBehaviours::ToggleSounds() { m_sounds->ToggleSounds(); }

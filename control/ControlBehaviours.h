@@ -68,6 +68,8 @@ public:
     void ShowMagnifier() override;
     void HideMagnifier() override;
     void ToggleMagnifierMode() override;
+    void LeaveMagnifierMode() override;
+    void ShowMagnifierMode() override;
     void PreviewFile(const QString& path) override;
     void ToggleSlideShow() override;
     void ToggleSounds() override;

@@ -41,6 +41,10 @@ public:
     virtual void ShowMagnifier() = 0;
     virtual void HideMagnifier() = 0;
     virtual void ToggleMagnifierMode() = 0;
+    // Magnifier mode off, and the magnifier hidden if shown (Escape, with today's keys).
+    virtual void LeaveMagnifierMode() = 0;
+    // With today's keys, the toolbar's magnifier button shows the mode as it is now.
+    virtual void ShowMagnifierMode() = 0;
     // Preview: the file at `path` in a new viewer window.
     virtual void PreviewFile(const QString& path) = 0;
     virtual void ToggleSlideShow() = 0;

@@ -175,7 +175,7 @@ void Form1::showFile(vk::PictureBox* box, int position) const
     const vk::Picture picture = vk::Picture::tryLoad(*file);
     if (picture.isNull())
         return;
-    box->PaintPicture(picture.render(box->surfacePixels()), 0, 0, box->ScaleWidth(), box->ScaleHeight());
+    box->PaintWhole(picture, m_pictureFit);
 }
 
 // A part that lets its clicks through (the label) is not the background.

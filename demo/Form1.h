@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/PictureFit.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,9 @@ public:
 
     // What a click on the window's background does (the demo opens its host window modally).
     void setBackgroundClickHandler(std::function<void()> handler) { m_backgroundClick = std::move(handler); }
+    // How the shown file is drawn: stretched (the default) or with its shape kept, as the
+    // control's settings choose for the control.
+    void setPictureFit(vk::PictureFit fit) { m_pictureFit = fit; }
 
     // "INIT": lists the start folder into the file array and List1.
     void Command1_Click();
@@ -85,5 +89,6 @@ private:
     QListWidget* m_list1 = nullptr;
 
     QList<vk::FilePtr> m_files;
+    vk::PictureFit m_pictureFit = vk::PictureFit::Stretch;
     int m_counter = 1;
 };

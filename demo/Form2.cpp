@@ -57,18 +57,19 @@ vk::PictureBox* makePictureBox(QWidget* parent, const char* name, quint32 colour
     return box;
 }
 
-// Paints the picture stretched over the whole box, decoded at the box's own size.
-void paintFilling(vk::PictureBox* box, const vk::Picture& picture)
+// Paints the picture over the whole box, stretched or with its shape kept as the control's
+// settings say, decoded at the size it is drawn.
+void paintFilling(vk::PictureBox* box, const vk::Picture& picture, vk::PictureFit fit)
 {
     box->Cls();
-    box->PaintStretched(picture);
+    box->PaintWhole(picture, fit);
 }
 
 } // namespace
 
 Form2::Form2(QSettings& settings, const vk::Services& controlServices, vk::MessageBoxService* messageBox,
              QWidget* parent)
-    : QMainWindow(parent), m_messageBox(messageBox)
+    : QMainWindow(parent), m_messageBox(messageBox), m_pictureFit(vk::pictureFitFor(controlServices.thumbnails))
 {
     if (!m_messageBox) {
         m_ownMessageBox = std::make_unique<vk::QtMessageBox>();
@@ -180,7 +181,7 @@ void Form2::connectEvents()
     connect(c, &ctlThumbViewA::OnThumbNailGotGocus, this, [this](vk::FilePtr& file) {
         if (!file)
             return;
-        paintFilling(m_picture2, vk::Picture::tryLoad(*file));
+        paintFilling(m_picture2, vk::Picture::tryLoad(*file), m_pictureFit);
         m_label2->setText(file->Name());
     });
     connect(c, &ctlThumbViewA::OnThumbNailMouseDown, this,
@@ -202,7 +203,7 @@ void Form2::connectEvents()
                 m_list3->addItem(QString::number(keyCode));
             });
     connect(c, &ctlThumbViewA::SelectedThumbNailImage, this,
-            [this](vk::Picture& image) { paintFilling(m_picture3, image); });
+            [this](vk::Picture& image) { paintFilling(m_picture3, image, m_pictureFit); });
     connect(c, &ctlThumbViewA::OnPageSelection, this,
             [this](qint32& page) { m_label2->setText(QString::number(page)); });
     connect(c, &ctlThumbViewA::BeforProcessing, this, [this] { m_dir1->setEnabled(false); });

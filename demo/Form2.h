@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureFit.h"
 #include "platform/Services.h"
 
 #include <QMainWindow>
@@ -68,6 +69,8 @@ private:
 
     std::unique_ptr<vk::MessageBoxService> m_ownMessageBox;
     vk::MessageBoxService* m_messageBox = nullptr;
+    // How the focused and handed-over pictures are drawn, as the control draws its own.
+    vk::PictureFit m_pictureFit = vk::PictureFit::Stretch;
     ctlThumbViewA* m_control = nullptr;
     vk::PictureBox* m_picture1 = nullptr;
     vk::PictureBox* m_picture2 = nullptr;

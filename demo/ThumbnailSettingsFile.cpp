@@ -17,6 +17,9 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.lookAhead = settings.value(QStringLiteral("lookahead"), read.lookAhead).toBool();
     read.embeddedThumbnails = settings.value(QStringLiteral("embeddedthumbnails"), read.embeddedThumbnails).toBool();
     read.decodeBudgetBytes = settings.value(QStringLiteral("decodebudgetbytes"), read.decodeBudgetBytes).toLongLong();
+    read.keepAspectRatio = settings.value(QStringLiteral("keepaspectratio"), read.keepAspectRatio).toBool();
+    read.namesUnderPictures = settings.value(QStringLiteral("namesunderpictures"), read.namesUnderPictures).toBool();
+    read.modernKeys = settings.value(QStringLiteral("modernkeys"), read.modernKeys).toBool();
     settings.endGroup();
     return read;
 }

@@ -95,7 +95,7 @@ void ListViews::ItemClick(Which which, const ListItem& item)
     if (!file)
         return;
     m_state.*l.chosen = file;
-    if (!l.preview->PaintStretched(m_services.openPicture(*file)))
+    if (!l.preview->PaintWhole(m_services.openPicture(*file), pictureFitFor(m_services.thumbnails())))
         l.preview->Cls();
 }
 

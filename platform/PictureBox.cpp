@@ -72,10 +72,16 @@ void PictureBox::Cls()
 
 void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, int height)
 {
-    if (picture.isNull() || width <= 0 || height <= 0)
+    PaintPicture(picture, QRect(x, y, width, height), PictureFit::Stretch);
+}
+
+void PictureBox::PaintPicture(const QImage& picture, const QRect& area, PictureFit fit)
+{
+    if (picture.isNull() || area.width() <= 0 || area.height() <= 0)
         return;
     ensureSurface();
-    const QRect target = deviceRect(x, y, width, height);
+    const QRect box = deviceRect(area.x(), area.y(), area.width(), area.height());
+    const QRect target = centredIn(fittedPixels(picture.size(), box.size(), fit), box);
     // Painted in device pixels, so a picture decoded at the drawn size is a plain blit.
     const qreal ratio = m_surface.devicePixelRatio();
     m_surface.setDevicePixelRatio(1.0);
@@ -95,11 +101,40 @@ void PictureBox::PaintPicture(const QImage& picture, int x, int y, int width, in
 
 bool PictureBox::PaintStretched(const Picture& picture)
 {
-    const QImage image = picture.render(surfacePixels());
+    return PaintWhole(picture, PictureFit::Stretch);
+}
+
+bool PictureBox::PaintWhole(const Picture& picture, PictureFit fit)
+{
+    if (fit == PictureFit::KeepAspectRatio)
+        Cls();
+    const QImage image = picture.render(fittedPixels(picture.size(), surfacePixels(), fit));
     if (image.isNull())
         return false;
-    PaintPicture(image, 0, 0, ScaleWidth(), ScaleHeight());
+    PaintPicture(image, QRect(0, 0, ScaleWidth(), ScaleHeight()), fit);
     return true;
+}
+
+QSize PictureBox::pixelsOf(const QRect& area) const
+{
+    return deviceRect(area.x(), area.y(), area.width(), area.height(), devicePixelRatioF()).size();
+}
+
+void PictureBox::PaintText(const QString& text, const QRect& area, const QFont& font, const QColor& colour)
+{
+    ensureSurface();
+    // In logical pixels: the painter takes the surface's pixel ratio, so text is as sharp as
+    // the screen allows.
+    const QRectF logical(area.x() / qreal(TwipsPerPixel), area.y() / qreal(TwipsPerPixel),
+                         area.width() / qreal(TwipsPerPixel), area.height() / qreal(TwipsPerPixel));
+    {
+        QPainter painter(&m_surface);
+        painter.setFont(font);
+        painter.setPen(colour);
+        const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideMiddle, int(logical.width()));
+        painter.drawText(logical, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    }
+    update(logical.toAlignedRect());
 }
 
 void PictureBox::setTabStop(bool tabStop)
@@ -114,8 +149,13 @@ QColor PictureBox::backColour() const
 
 QRect PictureBox::deviceRect(int x, int y, int width, int height) const
 {
+    return deviceRect(x, y, width, height, m_surface.devicePixelRatio());
+}
+
+QRect PictureBox::deviceRect(int x, int y, int width, int height, qreal ratio)
+{
     // Edges are rounded, not origin and size, so adjacent rectangles meet without gaps.
-    const qreal scale = m_surface.devicePixelRatio() / TwipsPerPixel;
+    const qreal scale = ratio / TwipsPerPixel;
     const int left = int(std::lround(x * scale));
     const int top = int(std::lround(y * scale));
     const int right = int(std::lround((x + width) * scale));

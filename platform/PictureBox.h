@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureFit.h"
 #include "platform/Twips.h"
 
 #include <QAccessible>
@@ -38,9 +39,20 @@ public:
 
     // Draws the picture stretched to the rectangle (twips inside the box).
     void PaintPicture(const QImage& picture, int x, int y, int width, int height);
+    // The same, or with the picture's shape kept: as large as fits, centred in the rectangle. A
+    // picture already of the size it takes there is copied pixel for pixel.
+    void PaintPicture(const QImage& picture, const QRect& area, PictureFit fit);
     // Draws the picture stretched over the whole box, decoded at the box's device size (a large
     // photo is never decoded whole to be shrunk). False, and nothing drawn, when it cannot be.
     bool PaintStretched(const Picture& picture);
+    // The same with the given fit: a picture whose shape is kept is decoded at the device pixels
+    // it covers, not at the box's, on the box cleared to its back colour.
+    bool PaintWhole(const Picture& picture, PictureFit fit);
+    // Device pixels of a rectangle in twips inside the box, rounded as drawing rounds it.
+    QSize pixelsOf(const QRect& area) const;
+    // Writes one line of text centred in the rectangle (twips), elided in the middle where it
+    // is wider.
+    void PaintText(const QString& text, const QRect& area, const QFont& font, const QColor& colour);
 
     QString Tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
@@ -107,6 +119,7 @@ private:
     void ensureSurface();
     QColor backColour() const;
     QRect deviceRect(int x, int y, int width, int height) const;
+    static QRect deviceRect(int x, int y, int width, int height, qreal ratio);
 
     QImage m_surface;
     quint32 m_backColor = 0x8000000F;

@@ -48,7 +48,8 @@ namespace {
 QString inFlightKey(const PictureDecodePool::Request& request)
 {
     return (request.file ? request.file->Path() : request.path) + QLatin1Char('\n')
-        + QString::number(request.pixels.width()) + QLatin1Char('x') + QString::number(request.pixels.height());
+        + QString::number(request.pixels.width()) + QLatin1Char('x') + QString::number(request.pixels.height())
+        + (request.fit == PictureFit::KeepAspectRatio ? QLatin1String(" kept") : QLatin1String());
 }
 
 QByteArray mimeTypeOf(PictureFormat format)
@@ -198,12 +199,15 @@ void PictureDecodePool::finished()
     m_budgetChanged.notify_all();
 }
 
-QImage PictureDecodePool::make(const Request& request, Priority priority, const Batch::Pending* pending)
+QImage PictureDecodePool::make(const Request& asked, Priority priority, const Batch::Pending* pending)
 {
     try {
-        Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
-        if (picture.isNull() || request.pixels.isEmpty())
+        Picture picture = asked.file ? Picture::tryLoad(*asked.file) : Picture::tryLoad(asked.path);
+        if (picture.isNull() || asked.pixels.isEmpty())
             return {};
+        // From here on the pixels are those the picture covers in its box.
+        Request request = asked;
+        request.pixels = fittedPixels(picture.size(), asked.pixels, asked.fit);
         const ThumbnailCache::Key key{picture.identity(), request.pixels};
         if (QImage kept = m_cache.find(key); !kept.isNull())
             return kept;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/PictureFit.h"
 #include "platform/Services.h"
 #include "platform/ThumbnailCache.h"
 
@@ -67,11 +68,14 @@ public:
     void setSharedStore(std::unique_ptr<SharedThumbnailStore> store);
 
     // A picture to decode at `pixels`: the catalogue's file when there is one (opened inside its
-    // folder, so however long its full path is), otherwise the file at `path`.
+    // folder, so however long its full path is), otherwise the file at `path`. With its shape
+    // kept, it is decoded at the part of `pixels` it fills, learnt from its header, and kept and
+    // stored at that size.
     struct Request {
         QString path;
         QSize pixels;
         FilePtr file = {};
+        PictureFit fit = PictureFit::Stretch;
     };
     enum class Priority { Foreground, Background };
 

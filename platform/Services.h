@@ -126,6 +126,18 @@ struct ThumbnailSettings {
     /// control starts, to half the memory the process has left under its cgroup's limit and the
     /// system's available memory. 0 or less decodes one picture at a time.
     qint64 decodeBudgetBytes = DefaultDecodeBudgetBytes;
+    /// Whether cells, the magnifier and the list previews draw each picture with its shape kept,
+    /// fitted and centred on the box's back colour, decoded at the size it is drawn; off, each is
+    /// stretched over its box.
+    bool keepAspectRatio = false;
+    /// Whether each cell shows its file name, elided in the middle, in a band at its foot, in the
+    /// desktop's smallest readable font (its general font where that is no smaller); the picture
+    /// is drawn above the band.
+    bool namesUnderPictures = false;
+    /// Whether the cells take the keys of today's viewers: Up and Down move the focus a row within
+    /// the page, Enter opens the selected picture in the viewer, Escape leaves magnifier mode, and
+    /// the magnifier's toolbar button stays pressed while the mode is on.
+    bool modernKeys = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

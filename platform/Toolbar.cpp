@@ -78,6 +78,20 @@ bool Toolbar::isButtonEnabled(const QString& key) const
     return button && button->widget->isEnabled();
 }
 
+void Toolbar::setButtonPressed(const QString& key, bool pressed)
+{
+    if (const Button* button = find(key)) {
+        button->widget->setCheckable(true);
+        button->widget->setChecked(pressed);
+    }
+}
+
+bool Toolbar::isButtonPressed(const QString& key) const
+{
+    const Button* button = find(key);
+    return button && button->widget->isChecked();
+}
+
 QString Toolbar::buttonToolTip(const QString& key) const
 {
     const Button* button = find(key);

@@ -33,6 +33,9 @@ public:
     bool isButtonVisible(const QString& key) const;
     void setButtonEnabled(const QString& key, bool enabled);
     bool isButtonEnabled(const QString& key) const;
+    // A button that shows a mode stays pressed while the mode is on.
+    void setButtonPressed(const QString& key, bool pressed);
+    bool isButtonPressed(const QString& key) const;
     QString buttonToolTip(const QString& key) const;
     QAbstractButton* button(const QString& key) const;
 

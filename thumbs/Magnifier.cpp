@@ -26,19 +26,22 @@ Magnifier::Magnifier(ControlState& state, ConstituentParts& parts, const Control
     connect(m_parts.picMagnifier, &PictureBox::KeyDown, this, partHandler([this](short& keyCode, short&) {
                 if (keyCode == KeyCodeSpace)
                     HideMagnifier();
+                else if (keyCode == KeyCodeEscape && m_services.thumbnails().modernKeys)
+                    LeaveMagnifierMode();
             }));
     connect(m_parts.mnuThumbNailPreviewMagnifier, &MenuEntry::Click, this, partHandler([this] { ToggleMagnifierMode(); }));
 }
 
 void Magnifier::ShowMagnifier()
 {
+    showMode();
     if (!m_state.CurrentFile)
         return;
     PictureBox* magnifier = m_parts.picMagnifier;
     const PictureBox* area = m_parts.picThumbContainer1;
     magnifier->Move(0, 0, area->Width() - RightMargin, area->Height() - BottomMargin);
     magnifier->Cls();
-    magnifier->PaintStretched(m_services.openPicture(*m_state.CurrentFile));
+    magnifier->PaintWhole(m_services.openPicture(*m_state.CurrentFile), pictureFitFor(m_services.thumbnails()));
     magnifier->setVisible(true);
     magnifier->raise();
     magnifier->setFocus(Qt::OtherFocusReason);
@@ -46,6 +49,7 @@ void Magnifier::ShowMagnifier()
 
 void Magnifier::HideMagnifier()
 {
+    showMode();
     if (m_parts.picMagnifier->isVisible())
         m_parts.picMagnifier->setVisible(false);
     const qint32 cell = m_state.SelectedCell;
@@ -62,6 +66,23 @@ void Magnifier::ToggleMagnifierMode()
         entry->setCaption(MagnifierOffCaption);
     else if (entry->Caption() == MagnifierOffCaption)
         entry->setCaption(MagnifierOnCaption);
+    showMode();
+}
+
+void Magnifier::LeaveMagnifierMode()
+{
+    if (m_state.MagnifierOn && m_parts.mnuThumbNailPreviewMagnifier->Checked())
+        ToggleMagnifierMode();
+    m_state.MagnifierOn = false;
+    if (m_parts.picMagnifier->isVisible())
+        HideMagnifier();
+    showMode();
+}
+
+void Magnifier::showMode()
+{
+    if (m_services.thumbnails().modernKeys)
+        m_parts.tbThumbToolbar->setButtonPressed(ToolbarKey::Magnifier, m_state.MagnifierOn);
 }
 
 } // namespace vk

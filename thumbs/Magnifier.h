@@ -14,7 +14,8 @@ struct ControlState;
 class Magnifier : public QObject {
     Q_OBJECT
 public:
-    // Follows the magnifier's double click and Space key, and its menu entry.
+    // Follows the magnifier's double click and Space key, its Escape key with today's keys, and
+    // its menu entry.
     Magnifier(ControlState& state, ConstituentParts& parts, const ControlServices& services);
 
     // Lays the magnifier over the grid with CurrentFile stretched over it, decoded at the
@@ -24,8 +25,14 @@ public:
     // Hides the magnifier and gives the focus back to the selected cell, if there is one.
     void HideMagnifier();
     void ToggleMagnifierMode();
+    // Leaves magnifier mode (through the menu entry when the entry turned it on, so the entry
+    // keeps telling the mode) and hides the magnifier if it is shown.
+    void LeaveMagnifierMode();
+    // With today's keys, the toolbar's magnifier button stays pressed while the mode is on.
+    void showMode();
 
 private:
+
     ControlState& m_state;
     ConstituentParts& m_parts;
     const ControlServices& m_services;

@@ -177,7 +177,11 @@ void ThumbCells::CellKeyDown(int cell, short& keyCode, short& shift)
         if (cell == ThumbsPerPage)
             m_operations.NavigatorClick(NextPage);
     }
-    if (keyCode == KeyCodeEnter) {
+    const bool todaysKeys = m_services.thumbnails().modernKeys;
+    if (keyCode == KeyCodeEnter && todaysKeys) {
+        if (s.CurrentFile)
+            m_operations.PreviewFile(s.CurrentFile->Path());
+    } else if (keyCode == KeyCodeEnter) {
         if (cell == 1)
             m_operations.NavigatorClick(PreviousPage);
         else if (cell == ThumbsPerPage)
@@ -189,6 +193,38 @@ void ThumbCells::CellKeyDown(int cell, short& keyCode, short& shift)
         s.MagnifierOn = true;
         m_operations.ShowMagnifier();
     }
+    if (todaysKeys && (keyCode == KeyCodeUp || keyCode == KeyCodeDown))
+        moveFocusTo(cellARowAway(cell, keyCode == KeyCodeUp ? -1 : 1));
+    if (todaysKeys && keyCode == KeyCodeEscape)
+        m_operations.LeaveMagnifierMode();
+}
+
+int ThumbCells::cellARowAway(int cell, int rows) const
+{
+    const int target = cell + rows * CellsPerRow;
+    if (target < 1 || target > ThumbsPerPage)
+        return cell; // the focus stays on the page
+    if (rows < 0 || !isEmpty(target))
+        return target;
+    // Below the page's last picture the focus goes to that picture, as in a list whose last
+    // row ends part way along.
+    int last = target;
+    while (last > cell && isEmpty(last))
+        --last;
+    return last;
+}
+
+void ThumbCells::moveFocusTo(int cell)
+{
+    // After the key's own handling, as a posted Tab moves it: the key's release and the cell's
+    // focus events come in the order the arrows give them.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cell] {
+            if (PictureBox* box = cellBox(cell); box && !box->hasFocus())
+                box->setFocus(Qt::TabFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void ThumbCells::CellKeyPress(int cell, short& keyAscii)

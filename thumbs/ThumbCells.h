@@ -44,6 +44,10 @@ private:
     void growCell(int cell);
     void shrinkGrownCell();
     void popupThumbnailMenu();
+    // With today's keys: the cell `rows` rows up (negative) or down on the page, and a focus move
+    // that follows the key's handling.
+    int cellARowAway(int cell, int rows) const;
+    void moveFocusTo(int cell);
     void startDragIfMoved(int cell, const QPointF& twips);
 
     ControlState& m_state;

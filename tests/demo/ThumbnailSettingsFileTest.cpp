@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
@@ -26,6 +28,26 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);
     EXPECT_EQ(read.sharedStoreFolder, defaults.sharedStoreFolder);
+}
+
+// Each drawing and key option has its own key: switched on alone, it leaves the others off.
+TEST(ThumbnailSettingsFile, EachDrawingAndKeyOptionIsReadFromItsOwnKey)
+{
+    using Option = bool vk::ThumbnailSettings::*;
+    const std::pair<const char*, Option> options[] = {
+        {"keepaspectratio", &vk::ThumbnailSettings::keepAspectRatio},
+        {"namesunderpictures", &vk::ThumbnailSettings::namesUnderPictures},
+        {"modernkeys", &vk::ThumbnailSettings::modernKeys},
+    };
+    for (const auto& [key, option] : options) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QSettings settings(dir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("thumbnails/") + QLatin1String(key), true);
+        const vk::ThumbnailSettings read = readThumbnailSettings(settings);
+        for (const auto& [otherKey, other] : options)
+            EXPECT_EQ(read.*other, other == option) << key << " set, " << otherKey << " read";
+    }
 }
 
 } // namespace

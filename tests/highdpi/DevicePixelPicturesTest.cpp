@@ -10,6 +10,8 @@
 #include "control/ctlThumbViewA.h"
 #include "demo/Form1.h"
 #include "demo/Form2.h"
+#include "catalogue/PageNavigator.h"
+#include "platform/ColourValue.h"
 #include "platform/PictureDecodePool.h"
 #include "platform/PropertyBag.h"
 #include "platform/TextBox.h"
@@ -43,12 +45,15 @@ const QString PictureName = QStringLiteral("picture.bmp");
 // control with every list tab on, the demo host on the folder, the prototype window.
 class Scene {
 public:
-    explicit Scene(QString folder) : m_folder(std::move(folder)) {}
+    explicit Scene(QString folder, void (*options)(ThumbnailSettings&) = nullptr)
+        : m_folder(std::move(folder)), m_options(options)
+    {
+    }
 
     ctlThumbViewA& control()
     {
         if (!m_control) {
-            m_control = std::make_unique<ctlThumbViewA>(m_fakes.services());
+            m_control = std::make_unique<ctlThumbViewA>(services());
             MemoryPropertyBag bag;
             for (const char* key : {"TabFiles", "TabBasket", "TabBookmarks"})
                 bag.set(QLatin1String(key), true);
@@ -64,20 +69,31 @@ public:
     Form2& hostForm()
     {
         if (!m_host) {
-            m_host = std::make_unique<Form2>(m_settings, m_fakes.services(), &m_messages);
+            m_host = std::make_unique<Form2>(m_settings, services(), &m_messages);
             m_host->Form_Load(m_folder);
         }
         return *m_host;
     }
     Form1& prototypeForm()
     {
-        if (!m_prototype)
+        if (!m_prototype) {
             m_prototype = std::make_unique<Form1>(m_folder, &m_messages);
+            m_prototype->setPictureFit(pictureFitFor(services().thumbnails));
+        }
         return *m_prototype;
     }
 
 private:
+    Services services()
+    {
+        Services services = m_fakes.services();
+        if (m_options)
+            m_options(services.thumbnails);
+        return services;
+    }
+
     QString m_folder;
+    void (*m_options)(ThumbnailSettings&) = nullptr;
     FakeServices m_fakes;
     FakeMessageBox m_messages;
     QTemporaryDir m_settingsDir;
@@ -162,9 +178,8 @@ TEST_P(PictureBoxes, DrawACameraPhotoFromItsThumbnailOnlyWhereThatCoversTheirDev
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, PictureBoxes,
-    ::testing::Values(
+// Every box a picture is shown in.
+const BoxCase boxCases[] = {
         BoxCase{"ThumbnailCell", [](Scene& s) { return s.parts().picThumbNail[1]; }},
         BoxCase{"Magnifier",
                 [](Scene& s) {
@@ -207,7 +222,153 @@ INSTANTIATE_TEST_SUITE_P(
                     form.Text1()->setText(QStringLiteral("0"));
                     form.Command2_Click(1); // ">" from 0 shows the first file
                     return form.Picture1();
-                }}),
+                }},
+};
+const auto boxName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PictureBoxes, ::testing::ValuesIn(boxCases), boxName);
+
+void keepShapes(ThumbnailSettings& settings) { settings.keepAspectRatio = true; }
+
+// Every pixel of `image` within `area` is `colour`.
+::testing::AssertionResult filledWith(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) != (colour.rgb() & RGB_MASK))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is not the back colour";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class KeptShapes : public ::testing::TestWithParam<BoxCase> {};
+
+// With shapes kept, a tall and a wide picture exactly as large as they can be drawn in a box are
+// drawn pixel for pixel, centred, on the box's back colour: each was decoded at the device pixels
+// it covers, not at the box's.
+TEST_P(KeptShapes, PicturesKeepTheirShapeCentredOnTheBackColourAtTheirDevicePixels)
+{
+    const BoxCase& c = GetParam();
+    const QSize box = devicePixels(logicalSizeOf(c));
+    const QSize shapes[] = {{box.height() / 2, box.height()}, {box.width(), box.width() / 4}};
+    for (const QSize picture : shapes) {
+        ASSERT_TRUE(picture.width() <= box.width() && picture.height() <= box.height());
+        PictureFolder folder;
+        vk::test::writeCheckerboard(folder.filePath(PictureName), picture);
+        Scene scene(folder.path(), &keepShapes);
+        PictureBox* shown = c.show(scene);
+        ASSERT_EQ(shown->devicePixelRatioF(), requestedRatio());
+        const QImage& drawing = shown->surface();
+        ASSERT_EQ(drawing.size(), box);
+        const QRect drawn(QPoint((box.width() - picture.width()) / 2, (box.height() - picture.height()) / 2), picture);
+        EXPECT_TRUE(vk::test::showsCheckerboard(drawing, drawn)) << picture.width() << "x" << picture.height();
+        const QColor back = colourFromValue(shown->BackColor(), shown->palette());
+        // The bands beside (or above and below) the picture.
+        const QRect before = picture.height() == box.height() ? QRect(0, 0, drawn.left(), box.height())
+                                                              : QRect(0, 0, box.width(), drawn.top());
+        const QRect after = picture.height() == box.height()
+            ? QRect(drawn.right() + 1, 0, box.width() - drawn.right() - 1, box.height())
+            : QRect(0, drawn.bottom() + 1, box.width(), box.height() - drawn.bottom() - 1);
+        EXPECT_FALSE(before.isEmpty() || after.isEmpty());
+        EXPECT_TRUE(filledWith(drawing, before, back)) << picture.width() << "x" << picture.height();
+        EXPECT_TRUE(filledWith(drawing, after, back)) << picture.width() << "x" << picture.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, KeptShapes, ::testing::ValuesIn(boxCases), boxName);
+
+void namesUnder(ThumbnailSettings& settings) { settings.namesUnderPictures = true; }
+void namesUnderKeptShapes(ThumbnailSettings& settings)
+{
+    settings.namesUnderPictures = true;
+    settings.keepAspectRatio = true;
+}
+
+// The rows of `image` in column `x` that are `colour`: the first and how many follow it.
+std::pair<int, int> runOf(const QImage& image, int x, const QColor& colour)
+{
+    int first = -1;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if ((image.pixel(x, y) & RGB_MASK) == (colour.rgb() & RGB_MASK)) {
+            if (first < 0)
+                first = y;
+            ++count;
+        }
+    }
+    return {first, count};
+}
+
+struct NameCase {
+    const char* name;
+    void (*options)(ThumbnailSettings&);
+    QSize picture; // its shape
+    bool namesShown;
+};
+
+class CellNames : public ::testing::TestWithParam<NameCase> {};
+
+// A name shown under a picture takes a band at the cell's foot: the picture is decoded for the
+// area above it and fills it (stretched) or fits it (shape kept); the band shows dark text on the
+// cell's colour; tool tip and the screen reader's name stay as they were.
+TEST_P(CellNames, TheNameTakesABandAtTheCellsFootAndThePictureTheAreaAbove)
+{
+    const NameCase& c = GetParam();
+    PictureFolder folder;
+    const QString name = QStringLiteral("a-picture-with-a-rather-long-name-2026.bmp");
+    folder.addBmp(name, Qt::blue, c.picture);
+    Scene scene(folder.path(), c.options);
+    QList<QSize> decoded;
+    // Painted once as the folder was set; painted again below, decoding anew.
+    scene.control().behaviours().services.decodePool().memoryCache().setCapacity(0);
+    scene.control().behaviours().services.decodePool().setBeforeDecode(
+        [&](const PictureDecodePool::Request& request, PictureDecodePool::Priority) { decoded << request.pixels; });
+    qint32 page = 1;
+    scene.control().behaviours().navigator().ShowPage(page);
+    const PictureBox* cell = scene.parts().picThumbNail[1];
+    const QImage& drawing = cell->surface();
+    ASSERT_EQ(drawing.size(), devicePixels(QSize(133, 120)));
+    ASSERT_EQ(decoded.size(), 1);
+
+    const auto [top, height] = runOf(drawing, drawing.width() / 2, Qt::blue);
+    EXPECT_EQ(height, decoded.first().height()) << "drawn at the height it was decoded at";
+    int blueAcross = 0;
+    for (int x = 0; x < drawing.width(); ++x)
+        blueAcross += (drawing.pixel(x, top) & RGB_MASK) == (QColor(Qt::blue).rgb() & RGB_MASK);
+    EXPECT_EQ(blueAcross, decoded.first().width()) << "drawn at the width it was decoded at";
+    const int below = drawing.height() - (top + height);
+    if (!c.namesShown) {
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(below, 0);
+        return;
+    }
+    const bool wide = c.picture.width() > c.picture.height();
+    if (wide) {
+        EXPECT_EQ(decoded.first().width(), drawing.width()) << "a wide picture fills the width";
+    } else {
+        EXPECT_EQ(top, 0) << "a tall picture fills the height above the band";
+    }
+    // Centred in the area above the band: as much room above it as below it in that area.
+    const int band = below - top;
+    EXPECT_GT(band, 8 * requestedRatio()) << "room for a line of text";
+    EXPECT_LT(band, drawing.height() / 2);
+    int dark = 0;
+    for (int y = drawing.height() - band; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x)
+            dark += qGray(drawing.pixel(x, y)) < 96;
+    }
+    EXPECT_GT(dark, 20) << "the band shows the name";
+    EXPECT_EQ(cell->ToolTipText(), name);
+    EXPECT_TRUE(cell->accessibleName().startsWith(name + QLatin1String(", picture 1 of 1"))) << qPrintable(cell->accessibleName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellNames,
+    ::testing::Values(NameCase{"StretchedWithoutNames", nullptr, {30, 60}, false},
+                      NameCase{"StretchedAboveTheName", &namesUnder, {30, 60}, true},
+                      NameCase{"TallKeptAboveTheName", &namesUnderKeptShapes, {30, 60}, true},
+                      NameCase{"WideKeptAboveTheName", &namesUnderKeptShapes, {60, 30}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop's thumbnail store holds classes of thumbnails by size; a cell takes the smallest

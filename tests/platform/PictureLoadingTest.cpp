@@ -715,20 +715,28 @@ TEST_F(PictureLoadingTest, PoolTakesOverWorkMadeAheadAndDropsWhatIsNoLongerWante
 
 // A thumbnail made for one size is never served for another, as when the control moves to a
 // denser screen (twice the device pixels) and back: each size is decoded once, then found.
+// With its shape kept a picture is made at the part of the box it covers, and kept under that
+// size: another box it covers as much of finds it made.
 TEST_F(PictureLoadingTest, PoolServesAThumbnailOnlyAtTheSizeItWasMadeFor)
 {
     const QString path = write("photo.jpg", jpeg(solid(QSize(640, 480), QColor(30, 200, 30))));
     QThreadPool workers;
     PictureDecodePool pool(workers);
     pool.memoryCache().setCapacity(qint64(16) << 20);
+    constexpr PictureFit Stretch = PictureFit::Stretch;
+    constexpr PictureFit Kept = PictureFit::KeepAspectRatio;
     const struct {
         QSize pixels;
         quint64 decodedAfter;
-    } requests[] = {{{133, 120}, 1}, {{266, 240}, 2}, {{133, 120}, 2}, {{200, 180}, 3}, {{266, 240}, 3}};
+        PictureFit fit = PictureFit::Stretch;
+        QSize made = {}; // the pixels asked for, unless given
+    } requests[] = {{{133, 120}, 1}, {{266, 240}, 2}, {{133, 120}, 2}, {{200, 180}, 3}, {{266, 240}, 3},
+                    {{133, 120}, 4, Kept, {133, 100}}, {{133, 120}, 4, Stretch}, {{133, 100}, 4, Kept, {133, 100}},
+                    {{120, 133}, 5, Kept, {120, 90}}};
     for (const auto& r : requests) {
-        SCOPED_TRACE(testing::Message() << r.pixels.width() << "x" << r.pixels.height());
-        const QImage image = pool.start({{path, r.pixels}}).futures.first().result();
-        EXPECT_EQ(image.size(), r.pixels);
+        SCOPED_TRACE(testing::Message() << r.pixels.width() << "x" << r.pixels.height() << " fit " << int(r.fit));
+        const QImage image = pool.start({{path, r.pixels, {}, r.fit}}).futures.first().result();
+        EXPECT_EQ(image.size(), r.made.isEmpty() ? r.pixels : r.made);
         EXPECT_EQ(pool.decodedCount(), r.decodedAfter);
     }
 }

@@ -44,6 +44,16 @@ struct Settings {
 // records the thumbnail events by name with the selection they carried.
 class ThumbCellsFixture : public ::testing::Test {
 protected:
+    ThumbCellsFixture() = default;
+    // A control made with these thumbnail options on top of the fakes' own.
+    explicit ThumbCellsFixture(void (*options)(ThumbnailSettings&)) : control(servicesWith(fakes, options)) {}
+    static Services servicesWith(FakeServices& fakes, void (*options)(ThumbnailSettings&))
+    {
+        Services services = fakes.services();
+        options(services.thumbnails);
+        return services;
+    }
+
     void open(const Settings& settings = {})
     {
         RecordingViewer::shown().clear();

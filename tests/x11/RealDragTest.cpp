@@ -7,6 +7,7 @@
 #include "platform/PropertyBag.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
+#include "tests/x11/ActiveControl.h"
 #include "tests/x11/PointerScript.h"
 
 #include <QApplication>
@@ -46,11 +47,7 @@ protected:
         bag.set(QStringLiteral("TabBookmarks"), true);
         bag.set(QStringLiteral("TabBasket"), true);
         control = std::make_unique<ctlThumbViewA>(realDrags());
-        control->ReadProperties(bag);
-        control->move(40, 40);
-        control->show();
-        control->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get()));
+        ASSERT_TRUE(vk::test::showActive(*control, bag));
         control->setPath(folder.path());
         qint32 page = 2;
         control->behaviours().navigator().ShowPage(page);
