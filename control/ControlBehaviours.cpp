@@ -7,6 +7,9 @@
 #include "core/ConstituentParts.h"
 #include "core/ControlServices.h"
 #include "control/InputPreview.h"
+#include "control/SizeFollowingLayout.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
 #include "control/StartupLayout.h"
 #include "lists/Basket.h"
 #include "lists/BookmarkFile.h"
@@ -22,6 +25,7 @@
 #include "thumbs/Sounds.h"
 #include "thumbs/ThumbCells.h"
 #include "thumbs/ToolbarButtons.h"
+#include "platform/Twips.h"
 
 namespace vk {
 
@@ -49,6 +53,21 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_layout(std::make_unique<StartupLayout>(state, parts, *this)),
       m_inputPreview(std::make_unique<InputPreview>(control, events, *this))
 {
+    if (services.thumbnails().scalingLayout)
+        m_following = std::make_unique<SizeFollowingLayout>(control, QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)),
+                                                            partHandler([this] { RedrawPictures(); }));
+}
+
+void ControlBehaviours::RedrawPictures()
+{
+    if (!parts.picThumbNail[1])
+        return; // not laid out yet: the first showing draws everything
+    m_basket->RefreshBasketIcon();
+    if (parts.picMagnifier->isVisible())
+        ShowMagnifier();
+    // Only a page already shown: the host decides when the first one is.
+    if (m_painter->hasPainted())
+        PaintPage();
 }
 
 ControlBehaviours::~ControlBehaviours() = default;

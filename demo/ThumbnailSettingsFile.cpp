@@ -17,6 +17,7 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.lookAhead = settings.value(QStringLiteral("lookahead"), read.lookAhead).toBool();
     read.embeddedThumbnails = settings.value(QStringLiteral("embeddedthumbnails"), read.embeddedThumbnails).toBool();
     read.decodeBudgetBytes = settings.value(QStringLiteral("decodebudgetbytes"), read.decodeBudgetBytes).toLongLong();
+    read.scalingLayout = settings.value(QStringLiteral("scalinglayout"), read.scalingLayout).toBool();
     settings.endGroup();
     return read;
 }

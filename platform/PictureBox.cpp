@@ -115,7 +115,7 @@ QColor PictureBox::backColour() const
 QRect PictureBox::deviceRect(int x, int y, int width, int height) const
 {
     // Edges are rounded, not origin and size, so adjacent rectangles meet without gaps.
-    const qreal scale = m_surface.devicePixelRatio() / TwipsPerPixel;
+    const qreal scale = m_surface.devicePixelRatio() * layoutScale(this) / TwipsPerPixel;
     const int left = int(std::lround(x * scale));
     const int top = int(std::lround(y * scale));
     const int right = int(std::lround((x + width) * scale));
@@ -160,19 +160,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
         m_leftPressed = true;
         m_doubleClicked = false;
     }
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     emit MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     const bool clicked = event->button() == Qt::LeftButton && m_leftPressed && !m_doubleClicked
                          && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
@@ -225,9 +225,10 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event)
 
 bool PictureBox::offerDrag(QDropEvent* event, DragState state, QRect& answer)
 {
-    const QPointF at = pointInTwips(event->position());
+    const QPointF at = pointInTwips(event->position(), layoutScale(this));
     bool accept = false;
-    answer = QRect(at.toPoint(), QSize(TwipsPerPixel, TwipsPerPixel));
+    const int pixel = pixelsToTwips(1, layoutScale(this));
+    answer = QRect(at.toPoint(), QSize(pixel, pixel));
     emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept, answer);
     return accept;
 }
@@ -248,7 +249,7 @@ void PictureBox::dragMoveEvent(QDragMoveEvent* event)
 {
     QRect answer;
     const bool accept = offerDrag(event, DragMoving, answer);
-    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height());
+    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height(), layoutScale(this));
     // The cursor shows whether a drop here would be taken.
     if (accept) {
         event->acceptProposedAction();
@@ -267,7 +268,7 @@ void PictureBox::dragLeaveEvent(QDragLeaveEvent*)
 
 void PictureBox::dropEvent(QDropEvent* event)
 {
-    const QPointF at = pointInTwips(event->position());
+    const QPointF at = pointInTwips(event->position(), layoutScale(this));
     event->acceptProposedAction();
     emit DragDrop(event->mimeData(), float(at.x()), float(at.y()));
 }

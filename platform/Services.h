@@ -126,6 +126,11 @@ struct ThumbnailSettings {
     /// control starts, to half the memory the process has left under its cgroup's limit and the
     /// system's available memory. 0 or less decodes one picture at a time.
     qint64 decodeBudgetBytes = DefaultDecodeBudgetBytes;
+    /// Whether the whole layout scales with the control's size, in proportion (the largest
+    /// factor at which the design size fits), with the parts' fonts and the pictures decoded at
+    /// the sizes drawn; the control then takes what a Qt layout gives it. Off, the parts keep
+    /// their design places and sizes.
+    bool scalingLayout = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

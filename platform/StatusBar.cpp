@@ -52,8 +52,9 @@ QRect StatusBar::panelRect(int index) const
     int startTwips = 0;
     for (int i = 0; i < index - 1; ++i)
         startTwips += m_panels.at(i).width;
-    const int left = twipsToPixels(startTwips) + (index - 1) * PanelGap;
-    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width) + (index - 1) * PanelGap;
+    const double scale = layoutScale(this);
+    const int left = twipsToPixels(startTwips, scale) + (index - 1) * PanelGap;
+    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width, scale) + (index - 1) * PanelGap;
     return QRect(left, 0, right - left, height());
 }
 

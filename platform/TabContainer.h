@@ -61,6 +61,8 @@ private:
 
     QTabBar* m_bar = nullptr;
     double m_tabHeight = 0;
+    // The strip's pixel height the tabs were last styled for.
+    int m_styledStrip = -1;
     int m_current = -1;
     QStringList m_accessibleNames; // by tab index, for uncaptioned tabs
 };
