@@ -53,8 +53,9 @@ QRect StatusBar::panelRect(int index) const
     for (int i = 0; i < index - 1; ++i)
         startTwips += m_panels.at(i).width;
     const double scale = layoutScale(this);
-    const int left = twipsToPixels(startTwips, scale) + (index - 1) * PanelGap;
-    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width, scale) + (index - 1) * PanelGap;
+    const int gaps = (index - 1) * int(std::lround(PanelGap * scale));
+    const int left = twipsToPixels(startTwips, scale) + gaps;
+    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width, scale) + gaps;
     return QRect(left, 0, right - left, height());
 }
 

@@ -151,6 +151,15 @@ void TabContainer::resizeEvent(QResizeEvent* event)
     layoutBar();
 }
 
+void TabContainer::changeEvent(QEvent* event)
+{
+    // The styled tabs keep the font they were first polished with; a layout that scales its
+    // font hands the new one on.
+    if (event->type() == QEvent::FontChange && followsLayoutScale(this))
+        m_bar->setFont(font());
+    QWidget::changeEvent(event);
+}
+
 void TabContainer::paintEvent(QPaintEvent*)
 {
     // The frame of the page below the strip.

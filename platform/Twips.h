@@ -31,6 +31,18 @@ inline double layoutScale(const QWidget* widget)
     return 1.0;
 }
 
+// Whether `widget` lies in one whose layout follows its size (whatever the scale is now).
+inline bool followsLayoutScale(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->property(LayoutScaleProperty).isValid())
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 // The scale a widget is placed at: its parent's contents' one.
 inline double placementScale(const QWidget* widget)
 {

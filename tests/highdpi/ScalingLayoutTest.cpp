@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QTabBar>
+#include <QTreeView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,15 @@ public:
         settle();
     }
 
+    // Each tab shown once, as a user would look at it: a hidden part takes its new size then.
+    void visitEveryTab()
+    {
+        for (const int tab : {1, 2, 3, 0}) {
+            parts().tabContainer->setTab(tab);
+            settle();
+        }
+    }
+
     // The drawing a resize asks for runs from the event loop.
     static void settle()
     {
@@ -95,14 +106,27 @@ QString partKey(const QWidget* part, const QWidget* control)
     return key;
 }
 
-// Every part placed in twips, with its rectangle in the control's pixels.
+// Every part placed in twips, and the tab strip, with its rectangle in the control's pixels;
+// unless only the visible ones are asked for, also what is drawn inside parts: the status bar's
+// panels and the lists' columns, in their parts' pixels.
 std::map<QString, QRect> placedParts(const QWidget& control, bool visibleOnly)
 {
     std::map<QString, QRect> rects;
     for (const QWidget* part : control.findChildren<QWidget*>()) {
-        if (!part->property(PlacedTwipsProperty).isValid() || (visibleOnly && !part->isVisibleTo(&control)))
+        const bool placed = part->property(PlacedTwipsProperty).isValid() || qobject_cast<const QTabBar*>(part);
+        if (!placed || (visibleOnly && !part->isVisibleTo(&control)))
             continue;
         rects[partKey(part, &control)] = QRect(part->mapTo(&control, QPoint(0, 0)), part->size());
+        if (visibleOnly)
+            continue; // what is drawn inside a part lies in the part
+        if (const auto* bar = qobject_cast<const StatusBar*>(part)) {
+            for (int panel = 1; panel <= bar->panelCount(); ++panel)
+                rects[partKey(part, &control) + QString::number(panel)] = bar->panelRect(panel);
+        }
+        if (const auto* list = qobject_cast<const ListView*>(part)) {
+            for (int column = 0; column < list->columnHeaders().size(); ++column)
+                rects[partKey(part, &control) + QString::number(column)] = QRect(0, 0, list->view()->columnWidth(column), 0);
+        }
     }
     return rects;
 }
@@ -160,23 +184,26 @@ TEST_P(DoubledControl, ScalesEveryPartAndItsFontOrNone)
     const SixPictures pictures;
     const GrowthCase& c = GetParam();
     Scene scene(c.scalingLayout, pictures.path());
+    scene.visitEveryTab();
     const std::map<QString, QRect> before = placedParts(*scene.control, false);
     const qreal fontBefore = scene.control->font().pointSizeF();
     for (const char* name : NamedParts)
         ASSERT_TRUE(before.count(QLatin1String(name))) << name << " was not measured";
     ASSERT_TRUE(before.count(QStringLiteral("tabContainer/picThumbContainer1/picBorder(25)/"))); // hidden, placed
     scene.resize(DesignSize * 2);
+    scene.visitEveryTab();
 
     const std::map<QString, QRect> after = placedParts(*scene.control, false);
     ASSERT_EQ(after.size(), before.size());
     const int f = c.expectedFactor;
     for (const auto& [key, was] : before) {
         const QRect now = after.at(key);
-        // Each edge rounds to whole pixels at either size.
+        // Each edge rounds to whole pixels at either size, once more where a part is placed from
+        // another's measures, and a position adds up its parents' roundings.
         EXPECT_LE(qAbs(now.x() - f * was.x()), 3 * (f - 1)) << qPrintable(key);
         EXPECT_LE(qAbs(now.y() - f * was.y()), 3 * (f - 1)) << qPrintable(key);
-        EXPECT_LE(qAbs(now.width() - f * was.width()), f - 1) << qPrintable(key);
-        EXPECT_LE(qAbs(now.height() - f * was.height()), f - 1) << qPrintable(key);
+        EXPECT_LE(qAbs(now.width() - f * was.width()), 2 * (f - 1)) << qPrintable(key);
+        EXPECT_LE(qAbs(now.height() - f * was.height()), 2 * (f - 1)) << qPrintable(key);
         if (f == 1) {
             EXPECT_EQ(now, was) << qPrintable(key);
         }
