@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -108,7 +109,7 @@ QString partKey(const QWidget* part, const QWidget* control)
 
 // Every part placed in twips, and the tab strip, with its rectangle in the control's pixels;
 // unless only the visible ones are asked for, also what is drawn inside parts: the status bar's
-// panels and the lists' columns, in their parts' pixels.
+// panels, the toolbar's pictures and the lists' columns, in their parts' pixels.
 std::map<QString, QRect> placedParts(const QWidget& control, bool visibleOnly)
 {
     std::map<QString, QRect> rects;
@@ -123,6 +124,8 @@ std::map<QString, QRect> placedParts(const QWidget& control, bool visibleOnly)
             for (int panel = 1; panel <= bar->panelCount(); ++panel)
                 rects[partKey(part, &control) + QString::number(panel)] = bar->panelRect(panel);
         }
+        if (const auto* button = qobject_cast<const QToolButton*>(part))
+            rects[partKey(part, &control) + QStringLiteral("icon")] = QRect(QPoint(0, 0), button->iconSize());
         if (const auto* list = qobject_cast<const ListView*>(part)) {
             for (int column = 0; column < list->columnHeaders().size(); ++column)
                 rects[partKey(part, &control) + QString::number(column)] = QRect(0, 0, list->view()->columnWidth(column), 0);
@@ -216,6 +219,25 @@ TEST_P(DoubledControl, ScalesEveryPartAndItsFontOrNone)
 INSTANTIATE_TEST_SUITE_P(Layouts, DoubledControl,
                          ::testing::Values(GrowthCase{"Following", true, 2}, GrowthCase{"Fixed", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hosts read mouse positions in the design's twips, whatever size the parts are drawn at.
+TEST(ScalingLayout, ReportsMousePositionsInTheDesignsTwips)
+{
+    const SixPictures pictures;
+    for (const bool following : {false, true}) {
+        Scene scene(following, pictures.path(), DesignSize * 2);
+        float reportedX = -1, reportedY = -1;
+        QObject::connect(scene.control.get(), &ctlThumbViewA::OnThumbNailMouseDown,
+                         [&](short&, short&, short&, float& x, float& y, FilePtr&, qint32&, qint32&) {
+                             reportedX = x;
+                             reportedY = y;
+                         });
+        QTest::mousePress(scene.parts().picThumbNail[2], Qt::LeftButton, {}, QPoint(20, 10));
+        const float scale = following ? 2 : 1;
+        EXPECT_FLOAT_EQ(reportedX, 20 * 15 / scale) << "following " << following;
+        EXPECT_FLOAT_EQ(reportedY, 10 * 15 / scale) << "following " << following;
+    }
+}
 
 TEST(ScalingLayout, KeepsEveryPartInsideTheControlAtSmallAndLargeSizes)
 {
