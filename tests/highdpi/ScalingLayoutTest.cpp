@@ -283,6 +283,25 @@ TEST(ScalingLayout, DecodesTheCellsAtTheSizeTheyAreDrawnAfterAResize)
         << "the picture was not decoded again at the cell's new size";
 }
 
+// A preview drawn before a resize and drawn again after it is the picture's colour to its far
+// corner; one left as it was shows the back colour where it grew.
+TEST(ScalingLayout, DrawsTheListPreviewsAgainAfterAResize)
+{
+    PictureFolder folder;
+    folder.addBmp(QStringLiteral("red.bmp"), Qt::red, {64, 48});
+    Scene scene(true, folder.path());
+    ListView* list = scene.parts().lvFileListView;
+    scene.parts().tabContainer->setTab(TabPage::Files);
+    emit list->ItemClick(list->listItems().Item(1));
+    const PictureBox* preview = scene.parts().lvPicturePreview;
+    const QSize before = preview->size();
+    scene.resize(DesignSize * 3 / 2);
+    ASSERT_GT(preview->width(), before.width());
+    const QImage& drawing = preview->surface();
+    ASSERT_EQ(drawing.size(), devicePixels(preview->size()));
+    EXPECT_EQ(drawing.pixelColor(drawing.width() - 2, drawing.height() - 2), QColor(Qt::red));
+}
+
 TEST(ScalingLayout, TakesWhatAQtLayoutGivesItWhileAFixedControlKeepsItsHints)
 {
     const SixPictures pictures;
