@@ -42,8 +42,6 @@ public:
 
     // Tells the painter that the catalogue's contents changed.
     void catalogueChanged();
-    // Whether any page has been painted to the end.
-    bool hasPainted() const { return m_completedPaints > 0; }
 
 private:
     // Serves the event loop until `future` is finished or `current` turns false; throws

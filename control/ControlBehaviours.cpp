@@ -63,10 +63,11 @@ void ControlBehaviours::RedrawPictures()
     if (!parts.picThumbNail[1])
         return; // not laid out yet: the first showing draws everything
     m_basket->RefreshBasketIcon();
+    m_lists->RedrawPreviews();
     if (parts.picMagnifier->isVisible())
         ShowMagnifier();
-    // Only a page already shown: the host decides when the first one is.
-    if (m_painter->hasPainted())
+    // Only cells that show a page: empty ones stay empty until the host or the user asks for one.
+    if (!parts.picThumbNail[1]->Tag().isEmpty())
         PaintPage();
 }
 

@@ -283,6 +283,28 @@ TEST(ScalingLayout, DecodesTheCellsAtTheSizeTheyAreDrawnAfterAResize)
         << "the picture was not decoded again at the cell's new size";
 }
 
+// A folder read before the first showing leaves the cells empty until a page is asked for; a
+// resize draws again only what the cells showed.
+TEST(ScalingLayout, LeavesEmptyCellsEmptyOnAResize)
+{
+    const SixPictures pictures;
+    FakeServices fakes;
+    Services services = fakes.services();
+    services.thumbnails.scalingLayout = true;
+    services.thumbnails.sharedStore = false;
+    ctlThumbViewA control(services);
+    control.InitProperties();
+    control.setPath(pictures.path());
+    control.show();
+    Scene::settle();
+    control.resize(DesignSize * 3 / 2);
+    Scene::settle();
+    const PictureBox* cell = control.behaviours().parts.picThumbNail[1];
+    EXPECT_TRUE(cell->Tag().isEmpty());
+    EXPECT_EQ(cell->surface().pixelColor(cell->surface().width() / 2, cell->surface().height() / 2),
+              QColor(0xC0, 0xC0, 0xC0)) << "the empty cell's light grey";
+}
+
 // A preview drawn before a resize and drawn again after it is the picture's colour to its far
 // corner; one left as it was shows the back colour where it grew.
 TEST(ScalingLayout, DrawsTheListPreviewsAgainAfterAResize)
