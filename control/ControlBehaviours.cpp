@@ -53,9 +53,10 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_layout(std::make_unique<StartupLayout>(state, parts, *this)),
       m_inputPreview(std::make_unique<InputPreview>(control, events, *this))
 {
-    if (services.thumbnails().scalingLayout)
-        m_following = std::make_unique<SizeFollowingLayout>(control, QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)),
-                                                            partHandler([this] { RedrawPictures(); }));
+    if (services.thumbnails().scalingLayout) {
+        const QSize design(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+        m_following = std::make_unique<SizeFollowingLayout>(control, design, partHandler([this] { RedrawPictures(); }));
+    }
 }
 
 void ControlBehaviours::RedrawPictures()

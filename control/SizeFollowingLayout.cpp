@@ -36,7 +36,7 @@ bool SizeFollowingLayout::eventFilter(QObject* watched, QEvent* event)
 void SizeFollowingLayout::follow()
 {
     const double scale = scaleFor(m_control.size(), m_designPixels);
-    if (scale == layoutScale(&m_control) && m_control.property(LayoutScaleProperty).isValid())
+    if (m_control.property(LayoutScaleProperty) == QVariant(scale))
         return;
     QFont font = m_designFont;
     if (scale != 1.0) {

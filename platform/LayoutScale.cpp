@@ -20,7 +20,7 @@ QRect placedAt(const QRect& twips, double scale)
 
 void setLayoutScale(QWidget& root, double scale)
 {
-    if (layoutScale(&root) == scale && root.property(LayoutScaleProperty).isValid())
+    if (root.property(LayoutScaleProperty) == QVariant(scale))
         return;
     // Which parts sit where their twips put them is judged at the old scale, before any moves.
     QList<std::pair<QWidget*, QRect>> placed;

@@ -17,31 +17,27 @@ inline constexpr const char* LayoutScaleProperty = "vkLayoutScale";
 // The twips a part was last placed at, so a change of layout scale places it again exactly.
 inline constexpr const char* PlacedTwipsProperty = "vkPlacedTwips";
 
-// The layout scale that `widget`'s own contents are drawn at: the nearest one set on it or on
-// a widget it lies in, within its window.
-inline double layoutScale(const QWidget* widget)
+// The layout scale set on `widget` or on the nearest widget it lies in, within its window;
+// invalid where none is.
+inline QVariant layoutScaleSetting(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant scale = w->property(LayoutScaleProperty);
-        if (scale.isValid())
-            return scale.toDouble();
-        if (w->isWindow())
-            break;
+        if (scale.isValid() || w->isWindow())
+            return scale;
     }
-    return 1.0;
+    return {};
+}
+
+// The layout scale that `widget`'s own contents are drawn at.
+inline double layoutScale(const QWidget* widget)
+{
+    const QVariant scale = layoutScaleSetting(widget);
+    return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
 // Whether `widget` lies in one whose layout follows its size (whatever the scale is now).
-inline bool followsLayoutScale(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->property(LayoutScaleProperty).isValid())
-            return true;
-        if (w->isWindow())
-            break;
-    }
-    return false;
-}
+inline bool followsLayoutScale(const QWidget* widget) { return layoutScaleSetting(widget).isValid(); }
 
 // The scale a widget is placed at: its parent's contents' one.
 inline double placementScale(const QWidget* widget)

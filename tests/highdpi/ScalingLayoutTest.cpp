@@ -128,18 +128,22 @@ std::map<QString, QRect> placedParts(const QWidget& control, bool visibleOnly)
             rects[partKey(part, &control) + QStringLiteral("icon")] = QRect(QPoint(0, 0), button->iconSize());
         if (const auto* list = qobject_cast<const ListView*>(part)) {
             for (int column = 0; column < list->columnHeaders().size(); ++column)
-                rects[partKey(part, &control) + QString::number(column)] = QRect(0, 0, list->view()->columnWidth(column), 0);
+                rects[partKey(part, &control) + QString::number(column)] =
+                    QRect(0, 0, list->view()->columnWidth(column), 0);
         }
     }
     return rects;
 }
 
 // The parts the user must reach, which must be among those measured.
-const char* const NamedParts[] = {"tabContainer/picThumbContainer1/", "tabContainer/picThumbContainer1/picThumbNail(25)/",
+const char* const NamedParts[] = {"tabContainer/picThumbContainer1/",
+                                  "tabContainer/picThumbContainer1/picThumbNail(25)/",
                                   "tabContainer/picThumbContainer1/Border/",
                                   "tabContainer/picThumbContainer1RightBuddy/cmdPageNavigator(1)/",
-                                  "tabContainer/picThumbContainer1RightBuddy/txtGoToPage/", "tabContainer/StatusBar1/",
-                                  "tabContainer/tbThumbToolbar/", "tabContainer/picThumbBasket1/"};
+                                  "tabContainer/picThumbContainer1RightBuddy/txtGoToPage/",
+                                  "tabContainer/StatusBar1/",
+                                  "tabContainer/tbThumbToolbar/",
+                                  "tabContainer/picThumbBasket1/"};
 
 // A folder of six pictures of different colours and widths.
 class SixPictures {
@@ -248,7 +252,8 @@ TEST(ScalingLayout, KeepsEveryPartInsideTheControlAtSmallAndLargeSizes)
         scene.resize(size);
         const std::map<QString, QRect> parts = placedParts(*scene.control, true);
         for (const char* name : NamedParts)
-            ASSERT_TRUE(parts.count(QLatin1String(name))) << name << " not shown at " << size.width() << "x" << size.height();
+            ASSERT_TRUE(parts.count(QLatin1String(name)))
+                << name << " not shown at " << size.width() << "x" << size.height();
         for (const auto& [key, rect] : parts)
             EXPECT_TRUE(scene.control->rect().contains(rect))
                 << qPrintable(key) << " leaves a control of " << size.width() << "x" << size.height();
@@ -345,7 +350,8 @@ TEST(ScalingLayout, TakesWhatAQtLayoutGivesItWhileAFixedControlKeepsItsHints)
         window.show();
         Scene::settle();
         EXPECT_EQ(control.geometry(), QRect(0, 0, 1500, 900));
-        const QRect toolbar(scene.parts().tbThumbToolbar->mapTo(&control, QPoint(0, 0)), scene.parts().tbThumbToolbar->size());
+        const Toolbar* bar = scene.parts().tbThumbToolbar;
+        const QRect toolbar(bar->mapTo(&control, QPoint(0, 0)), bar->size());
         EXPECT_TRUE(control.rect().contains(toolbar));
         EXPECT_GT(toolbar.bottom(), 900 * 9 / 10) << "the layout did not grow with the control";
         control.setParent(nullptr); // the scene owns it
