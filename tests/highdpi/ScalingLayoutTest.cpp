@@ -380,6 +380,13 @@ TEST(ScalingLayout, TheDemoHostLetsTheControlFillItsWindowOnlyWhenTheLayoutFollo
             EXPECT_EQ(control->geometry().right(), client->width() - 1);
             EXPECT_EQ(control->geometry().bottom(), client->height() - 1);
             EXPECT_GT(control->behaviours().parts.picThumbNail[1]->width(), 133);
+            // A 1600 x 1000 screen at a scale factor of 2, maximised: every part stays in the window.
+            form.resize(800, 470);
+            Scene::settle();
+            for (const auto& [key, rect] : placedParts(*control, true)) {
+                const QRect inWindow(control->mapTo(&form, rect.topLeft()), rect.size());
+                EXPECT_TRUE(form.rect().contains(inWindow)) << qPrintable(key) << " leaves the window";
+            }
         } else {
             EXPECT_EQ(twipsGeometry(control), QRect(3240, 0, 12255, 10335));
             EXPECT_EQ(control->behaviours().parts.picThumbNail[1]->width(), 133);
