@@ -7,6 +7,9 @@
 #include "core/ConstituentParts.h"
 #include "core/ControlServices.h"
 #include "control/InputPreview.h"
+#include "control/SizeFollowingLayout.h"
+#include "core/ControlLifetime.h"
+#include "core/ControlState.h"
 #include "control/StartupLayout.h"
 #include "lists/Basket.h"
 #include "lists/BookmarkFile.h"
@@ -22,6 +25,7 @@
 #include "thumbs/Sounds.h"
 #include "thumbs/ThumbCells.h"
 #include "thumbs/ToolbarButtons.h"
+#include "platform/Twips.h"
 
 namespace vk {
 
@@ -50,6 +54,23 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_layout(std::make_unique<StartupLayout>(state, parts, *this)),
       m_inputPreview(std::make_unique<InputPreview>(control, events, *this))
 {
+    if (services.thumbnails().scalingLayout) {
+        const QSize design(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+        m_following = std::make_unique<SizeFollowingLayout>(control, design, partHandler([this] { RedrawPictures(); }));
+    }
+}
+
+void ControlBehaviours::RedrawPictures()
+{
+    if (!parts.picThumbNail[1])
+        return; // not laid out yet: the first showing draws everything
+    m_basket->RefreshBasketIcon();
+    m_lists->RedrawPreviews();
+    if (parts.picMagnifier->isVisible())
+        ShowMagnifier();
+    // Only cells that show a page: empty ones stay empty until the host or the user asks for one.
+    if (!parts.picThumbNail[1]->Tag().isEmpty())
+        PaintPage();
 }
 
 ControlBehaviours::~ControlBehaviours() = default;

@@ -21,6 +21,7 @@ class InputPreview;
 class ListViews;
 class Magnifier;
 class Preview;
+class SizeFollowingLayout;
 class SlideShow;
 class Sounds;
 class ThumbCells;
@@ -87,6 +88,9 @@ public:
     void PlayResSound(qint32 id) override;
 
 private:
+    // The pictures drawn again at the sizes a new layout scale gave their boxes.
+    void RedrawPictures();
+
     std::unique_ptr<PagePainter> m_painter;
     std::unique_ptr<Sounds> m_sounds;
     std::unique_ptr<Magnifier> m_magnifier;
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<FolderScanner> m_scanner;
     std::unique_ptr<StartupLayout> m_layout;
     std::unique_ptr<InputPreview> m_inputPreview;
+    // Only while the layout follows the control's size.
+    std::unique_ptr<SizeFollowingLayout> m_following;
 };
 
 } // namespace vk

@@ -10,6 +10,9 @@ struct ControlState;
 // The room the laid-out parts take, in twips: the tab container holds every one of them.
 inline constexpr int LaidOutWidth = 12100;
 inline constexpr int LaidOutHeight = 10400;
+// The control's design size in twips: the laid-out parts and a white margin.
+inline constexpr int DesignWidth = 13545;
+inline constexpr int DesignHeight = 10830;
 
 // Lays the control out each time it is shown: the tab container, the thumbnail area with its
 // 25 cells and their bookmark frames, the navigator and basket strips, the status bar and the

@@ -26,10 +26,8 @@
 using namespace vk;
 
 namespace {
-// The control's design size in twips and its white surface.
-constexpr int DesignWidth = 13545;
-constexpr int DesignHeight = 10830;
-
+// How many times smaller than the design size a layout that follows the size may become.
+constexpr int SmallestFollowingScale = 2;
 const bool registered = registerClass(QString::fromLatin1(ctlThumbViewA::ClassName),
                                       [](QWidget* parent) -> QObject* { return new ctlThumbViewA(parent); });
 } // namespace
@@ -48,12 +46,20 @@ ctlThumbViewA::ctlThumbViewA(const Services& services, QWidget* parent) : QWidge
     m_parts = std::make_unique<ConstituentParts>(this);
     m_events = std::make_unique<ControlEvents>(*this);
     m_behaviours = std::make_unique<ControlBehaviours>(*this, *m_state, *m_parts, *m_events, *m_services);
+    if (m_services->thumbnails().scalingLayout)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 ctlThumbViewA::~ctlThumbViewA() = default;
 
 QSize ctlThumbViewA::sizeHint() const { return {twipsToPixels(DesignWidth), twipsToPixels(DesignHeight)}; }
-QSize ctlThumbViewA::minimumSizeHint() const { return {twipsToPixels(LaidOutWidth), twipsToPixels(LaidOutHeight)}; }
+QSize ctlThumbViewA::minimumSizeHint() const
+{
+    // A layout that follows the size shrinks to half the design size before it stops.
+    if (m_services && m_services->thumbnails().scalingLayout)
+        return sizeHint() / SmallestFollowingScale;
+    return {twipsToPixels(LaidOutWidth), twipsToPixels(LaidOutHeight)};
+}
 
 QPixmap ctlThumbViewA::toolboxPicture() { return QPixmap(QStringLiteral(":/vuekit07/bitmaps/30000.bmp")); }
 
@@ -212,7 +218,7 @@ void ctlThumbViewA::mousePressEvent(QMouseEvent* event)
 {
     if (!isOwnBackground(event))
         return;
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     guardPublicCall([&] { m_events->MouseDown(a.button, a.shift, a.x, a.y); });
 }
 
@@ -220,7 +226,7 @@ void ctlThumbViewA::mouseMoveEvent(QMouseEvent* event)
 {
     if (!isOwnBackground(event))
         return;
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     guardPublicCall([&] { m_events->MouseMove(a.button, a.shift, a.x, a.y); });
 }
 
@@ -228,7 +234,7 @@ void ctlThumbViewA::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isOwnBackground(event))
         return;
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     guardPublicCall([&] { m_events->MouseUp(a.button, a.shift, a.x, a.y); });
 }
 

@@ -128,7 +128,7 @@ ConstituentParts::ConstituentParts(QWidget* control)
                                  Visibility::Hidden);
     spoken(picThumbBasket1, QStringLiteral("Basket"));
     imgBasketIcon = named(new QLabel(picThumbBasket1), QStringLiteral("imgBasketIcon"));
-    imgBasketIcon->setGeometry(twipsToPixels(0, 0, 735, 615));
+    moveTwips(imgBasketIcon, 0, 0, 735, 615);
     imgBasketIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     StatusBar1 = named(new StatusBar(tabContainer), QStringLiteral("StatusBar1"));

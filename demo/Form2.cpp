@@ -19,7 +19,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QRubberBand>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -29,6 +32,9 @@ const QString SettingsGroup = QStringLiteral("ctlThumbViewA1");
 constexpr quint32 LightBlue = 0x00FF8080u; // blue, green, red from the high byte down
 constexpr int StatusBarTwips = 375;
 constexpr int PanelTwips = 1440;
+// Where the left panel sits and the gap between it and the control.
+constexpr int PanelLeftTwips = 120;
+constexpr int PanelGapTwips = 105;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
@@ -79,7 +85,7 @@ Form2::Form2(QSettings& settings, const vk::Services& controlServices, vk::Messa
     setWindowTitle(QStringLiteral("Thumb Control"));
     setWindowIcon(ctlThumbViewA::toolboxPicture());
     m_control = new ctlThumbViewA(controlServices);
-    buildParts();
+    buildParts(controlServices.thumbnails.scalingLayout);
 
     // The demo's saved settings: silent, no thumbnail menu, empty tab captions; every other
     // setting takes its read default. A settings file that holds the group is read as it is.
@@ -101,7 +107,7 @@ Form2::Form2(QSettings& settings, const vk::Services& controlServices, vk::Messa
 
 Form2::~Form2() = default;
 
-void Form2::buildParts()
+void Form2::buildParts(bool controlFollowsSize)
 {
     auto* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -164,10 +170,29 @@ void Form2::buildParts()
     }
 
     connect(m_dir1, &FolderList::Change, this, [this] { setControlPath(m_dir1->Path()); });
+    if (controlFollowsSize)
+        layOutFollowing(central);
 
     // Unmaximised, the window just holds its parts: the control's right edge and the panel's bottom.
     resize(vk::twipsToPixels(3240 + 12255 + 120),
            vk::twipsToPixels(10575) + menuBar()->sizeHint().height() + vk::twipsToPixels(StatusBarTwips));
+}
+
+void Form2::layOutFollowing(QWidget* central)
+{
+    // The panel keeps its size and scrolls where the window is too low for it; the control takes
+    // the rest of the window and scales its layout to it.
+    auto* panel = new QScrollArea(central);
+    panel->setObjectName(QStringLiteral("Picture1Scroller"));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setWidget(m_picture1);
+    panel->setFixedWidth(m_picture1->width() + panel->verticalScrollBar()->sizeHint().width());
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(vk::twipsToPixels(PanelLeftTwips), 0, 0, 0);
+    layout->setSpacing(vk::twipsToPixels(PanelGapTwips));
+    layout->addWidget(panel);
+    layout->addWidget(m_control, 1);
 }
 
 QPushButton* Form2::Command(int number) const

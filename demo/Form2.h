@@ -55,7 +55,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildParts();
+    void buildParts(bool controlFollowsSize);
+    // The panel beside a control that fills the rest of the window.
+    void layOutFollowing(QWidget* central);
     void connectEvents();
     void setControlPath(const QString& folder);
     void showError(const QString& what, const QString& description);

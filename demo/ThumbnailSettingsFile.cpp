@@ -20,6 +20,7 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.keepAspectRatio = settings.value(QStringLiteral("keepaspectratio"), read.keepAspectRatio).toBool();
     read.namesUnderPictures = settings.value(QStringLiteral("namesunderpictures"), read.namesUnderPictures).toBool();
     read.modernKeys = settings.value(QStringLiteral("modernkeys"), read.modernKeys).toBool();
+    read.scalingLayout = settings.value(QStringLiteral("scalinglayout"), read.scalingLayout).toBool();
     settings.endGroup();
     return read;
 }

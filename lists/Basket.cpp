@@ -115,17 +115,22 @@ void Basket::ShowBasketBitmap(int bitmapId)
     m_shownBitmap = bitmapId;
     QLabel* icon = m_parts.imgBasketIcon;
     const qreal ratio = icon->devicePixelRatioF();
+    // A layout drawn at another scale draws the cart at that scale too.
+    const double scale = layoutScale(icon);
     // Enlarged by whole pixels first on a dense screen, so the smoothing below shrinks a sharp
     // cart instead of blowing up a small one.
-    const QPixmap bitmap = crispPixmap(QPixmap(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(bitmapId)), ratio);
+    const QPixmap bitmap =
+        crispPixmap(QPixmap(QStringLiteral(":/vuekit07/bitmaps/%1.bmp").arg(bitmapId)), ratio * scale);
     // The icon is wider than the strip it sits in; only the part inside the strip shows.
     const QSize visible = icon->geometry().intersected(m_parts.picThumbBasket1->rect()).size();
-    const QSizeF logical = bitmap.deviceIndependentSize();
-    if (bitmap.isNull() || visible.isEmpty() || (logical.width() <= visible.width() && logical.height() <= visible.height())) {
+    const QSizeF logical = bitmap.deviceIndependentSize() * scale;
+    const bool fits = logical.width() <= visible.width() && logical.height() <= visible.height();
+    if (bitmap.isNull() || visible.isEmpty() || (fits && scale == 1.0)) {
         icon->setPixmap(bitmap);
         return;
     }
-    QPixmap fitted = bitmap.scaled(visible * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize target = fits ? (logical * ratio).toSize() : visible * ratio;
+    QPixmap fitted = bitmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     icon->setPixmap(fitted);
 }

@@ -48,13 +48,14 @@ bool Bookmarks::dropsOnTheGrid(const QMimeData* data, float x, float y, QRect* r
     // Between the cells only (the bands of the frames there count as between); a cell or the
     // magnifier under the pointer takes nothing, anywhere on it.
     const PictureBox* grid = m_parts.picThumbContainer1;
-    const QWidget* under = grid->childAt(QPoint(twipsToPixels(x), twipsToPixels(y)));
+    const double scale = layoutScale(grid);
+    const QWidget* under = grid->childAt(QPoint(twipsToPixels(x, scale), twipsToPixels(y, scale)));
     if (!under || qobject_cast<const Shape*>(under))
         return true;
     if (refusedArea) {
         const QPoint origin = under->mapTo(grid, QPoint(0, 0));
-        *refusedArea = QRect(pixelsToTwips(origin.x()), pixelsToTwips(origin.y()), pixelsToTwips(under->width()),
-                             pixelsToTwips(under->height()));
+        *refusedArea = QRect(pixelsToTwips(origin.x(), scale), pixelsToTwips(origin.y(), scale),
+                             pixelsToTwips(under->width(), scale), pixelsToTwips(under->height(), scale));
     }
     return false;
 }

@@ -99,6 +99,16 @@ void ListViews::ItemClick(Which which, const ListItem& item)
         l.preview->Cls();
 }
 
+void ListViews::RedrawPreviews()
+{
+    for (const Which which : {Which::Files, Which::Basket, Which::Bookmarks}) {
+        const List l = list(which);
+        const FilePtr& file = m_state.*l.chosen;
+        if (file && !l.preview->PaintStretched(m_services.openPicture(*file)))
+            l.preview->Cls();
+    }
+}
+
 void ListViews::MouseDown(Which which, short button)
 {
     if (button == RightButton)

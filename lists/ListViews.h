@@ -34,6 +34,8 @@ public:
     // item that names no picture of the current catalogue changes nothing; a picture that
     // cannot be drawn leaves the preview blank.
     void ItemClick(Which which, const ListItem& item);
+    // Paints each list's chosen picture into its preview again, at the preview's present size.
+    void RedrawPreviews();
     void MouseDown(Which which, short button);
     void DblClick(Which which);
     void KeyDown(Which which, short keyCode);

@@ -53,8 +53,17 @@ void GraphicalButton::paintEvent(QPaintEvent*)
         option.initFrom(this);
         shown = style()->generatedIconPixmap(QIcon::Disabled, m_picture, &option);
     }
-    // Whole device pixels per bitmap pixel, made here so a move to another screen follows.
-    shown = crispPixmap(shown, devicePixelRatioF());
+    // Whole device pixels per bitmap pixel, made here so a move to another screen follows; a
+    // layout drawn at another scale shrinks that sharp copy to its size.
+    const qreal ratio = devicePixelRatioF();
+    const double scale = layoutScale(this);
+    if (scale == 1.0) {
+        shown = crispPixmap(shown, ratio);
+    } else {
+        const QSize device = (m_picture.deviceIndependentSize() * scale * ratio).toSize();
+        shown = crispPixmap(shown, ratio * scale).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+    }
     const QSizeF size = shown.deviceIndependentSize();
     QPoint at(int((width() - size.width()) / 2), int((height() - size.height()) / 2));
     // The picture follows the face down by a pixel, as pressed buttons do.

@@ -122,9 +122,9 @@ short buttonFor(Qt::MouseButton b)
     return buttonMaskFor(Qt::MouseButtons(b));
 }
 
-QPointF pointInTwips(const QPointF& pixels)
+QPointF pointInTwips(const QPointF& pixels, double layoutScale)
 {
-    return pixels * TwipsPerPixel;
+    return pixels * TwipsPerPixel / layoutScale;
 }
 
 Qt::Key qtKeyFor(short keyCode)
@@ -144,12 +144,12 @@ Qt::Key qtKeyFor(short keyCode)
     return Qt::Key_unknown;
 }
 
-MouseArguments mouseArguments(const QMouseEvent& event)
+MouseArguments mouseArguments(const QMouseEvent& event, double layoutScale)
 {
     MouseArguments a;
     a.button = event.type() == QEvent::MouseMove ? buttonMaskFor(event.buttons()) : buttonFor(event.button());
     a.shift = shiftMaskFor(event.modifiers());
-    const QPointF at = pointInTwips(event.position());
+    const QPointF at = pointInTwips(event.position(), layoutScale);
     a.x = float(at.x());
     a.y = float(at.y());
     return a;

@@ -31,7 +31,7 @@ short keyAsciiFor(const QKeyEvent& e);
 short buttonMaskFor(Qt::MouseButtons b);
 short buttonFor(Qt::MouseButton b);
 
-QPointF pointInTwips(const QPointF& pixels);
+QPointF pointInTwips(const QPointF& pixels, double layoutScale = 1.0);
 
 // The arguments a part reports for a mouse event: the button (for a move, the buttons held),
 // the shift mask and the position in twips.
@@ -41,7 +41,7 @@ struct MouseArguments {
     float x = 0;
     float y = 0;
 };
-MouseArguments mouseArguments(const QMouseEvent& event);
+MouseArguments mouseArguments(const QMouseEvent& event, double layoutScale = 1.0);
 
 // The Qt key that produces a key code (the keypad codes give the digit keys; the keypad
 // modifier is the caller's); Qt::Key_unknown for a code no key produces.

@@ -63,8 +63,22 @@ void ListView::addColumnHeader(const QString& text, int widthTwips)
     headers.append(text);
     m_columnWidths.append(widthTwips);
     m_model->setHeaders(headers);
+    applyColumnWidths();
+}
+
+void ListView::applyColumnWidths()
+{
+    m_columnScale = layoutScale(this);
     for (int i = 0; i < m_columnWidths.size(); ++i)
-        m_view->setColumnWidth(i, twipsToPixels(m_columnWidths[i]));
+        m_view->setColumnWidth(i, twipsToPixels(m_columnWidths[i], m_columnScale));
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    // The columns keep the widths they were given until the layout's scale changes.
+    if (layoutScale(this) != m_columnScale)
+        applyColumnWidths();
+    QWidget::resizeEvent(event);
 }
 
 QStringList ListView::columnHeaders() const { return m_model->headers(); }
@@ -129,7 +143,7 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (watched == m_view->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            MouseArguments a = mouseArguments(*static_cast<QMouseEvent*>(event));
+            MouseArguments a = mouseArguments(*static_cast<QMouseEvent*>(event), layoutScale(this));
             emit MouseDown(a.button, a.shift, a.x, a.y);
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             emit DblClick();

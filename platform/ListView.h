@@ -57,6 +57,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool followsRows() const override;
@@ -65,12 +66,15 @@ private:
     void itemsReset() override;
     void itemChanged(int position) override;
     void applySortRule();
+    void applyColumnWidths();
     void showSelection();
 
     ListItems m_items{this};
     ListViewModel* m_model = nullptr;
     QTreeView* m_view = nullptr;
     QList<int> m_columnWidths;
+    // The layout scale the columns' widths were last given at.
+    double m_columnScale = 1.0;
     QString m_selectedKey;
     // While the rows change, the view moves its current row by itself; that is not the user
     // choosing another item.

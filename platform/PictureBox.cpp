@@ -117,7 +117,7 @@ bool PictureBox::PaintWhole(const Picture& picture, PictureFit fit)
 
 QSize PictureBox::pixelsOf(const QRect& area) const
 {
-    return deviceRect(area.x(), area.y(), area.width(), area.height(), devicePixelRatioF()).size();
+    return deviceRect(area.x(), area.y(), area.width(), area.height(), devicePixelRatioF() * layoutScale(this)).size();
 }
 
 void PictureBox::PaintText(const QString& text, const QRect& area, const QFont& font, const QColor& colour)
@@ -149,7 +149,7 @@ QColor PictureBox::backColour() const
 
 QRect PictureBox::deviceRect(int x, int y, int width, int height) const
 {
-    return deviceRect(x, y, width, height, m_surface.devicePixelRatio());
+    return deviceRect(x, y, width, height, m_surface.devicePixelRatio() * layoutScale(this));
 }
 
 QRect PictureBox::deviceRect(int x, int y, int width, int height, qreal ratio)
@@ -200,19 +200,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
         m_leftPressed = true;
         m_doubleClicked = false;
     }
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     emit MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     emit MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    MouseArguments a = mouseArguments(*event);
+    MouseArguments a = mouseArguments(*event, layoutScale(this));
     const bool clicked = event->button() == Qt::LeftButton && m_leftPressed && !m_doubleClicked
                          && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
@@ -265,9 +265,10 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event)
 
 bool PictureBox::offerDrag(QDropEvent* event, DragState state, QRect& answer)
 {
-    const QPointF at = pointInTwips(event->position());
+    const QPointF at = pointInTwips(event->position(), layoutScale(this));
     bool accept = false;
-    answer = QRect(at.toPoint(), QSize(TwipsPerPixel, TwipsPerPixel));
+    const int pixel = pixelsToTwips(1, layoutScale(this));
+    answer = QRect(at.toPoint(), QSize(pixel, pixel));
     emit DragOver(event->mimeData(), float(at.x()), float(at.y()), state, accept, answer);
     return accept;
 }
@@ -288,7 +289,7 @@ void PictureBox::dragMoveEvent(QDragMoveEvent* event)
 {
     QRect answer;
     const bool accept = offerDrag(event, DragMoving, answer);
-    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height());
+    const QRect pixels = twipsToPixels(answer.x(), answer.y(), answer.width(), answer.height(), layoutScale(this));
     // The cursor shows whether a drop here would be taken.
     if (accept) {
         event->acceptProposedAction();
@@ -307,7 +308,7 @@ void PictureBox::dragLeaveEvent(QDragLeaveEvent*)
 
 void PictureBox::dropEvent(QDropEvent* event)
 {
-    const QPointF at = pointInTwips(event->position());
+    const QPointF at = pointInTwips(event->position(), layoutScale(this));
     event->acceptProposedAction();
     emit DragDrop(event->mimeData(), float(at.x()), float(at.y()));
 }

@@ -119,6 +119,7 @@ private:
     void ensureSurface();
     QColor backColour() const;
     QRect deviceRect(int x, int y, int width, int height) const;
+    // `ratio`: device pixels per pixel of the design layout (the pixel ratio times the layout's scale).
     static QRect deviceRect(int x, int y, int width, int height, qreal ratio);
 
     QImage m_surface;

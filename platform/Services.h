@@ -138,6 +138,11 @@ struct ThumbnailSettings {
     /// the page, Enter opens the selected picture in the viewer, Escape leaves magnifier mode, and
     /// the magnifier's toolbar button stays pressed while the mode is on.
     bool modernKeys = false;
+    /// Whether the whole layout scales with the control's size, in proportion (the largest
+    /// factor at which the design size fits), with the parts' fonts and the pictures decoded at
+    /// the sizes drawn; the control then takes what a Qt layout gives it. Off, the parts keep
+    /// their design places and sizes.
+    bool scalingLayout = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace vk {
 
@@ -43,7 +44,9 @@ void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect all = rect();
-    const int border = qMin(m_borderWidth, qMin(all.width(), all.height()) / 2 + 1);
+    // The border follows the layout's scale, never thinner than a pixel.
+    const int scaled = m_borderWidth > 0 ? qMax(1, int(std::lround(m_borderWidth * layoutScale(this)))) : 0;
+    const int border = qMin(scaled, qMin(all.width(), all.height()) / 2 + 1);
     if (m_fillSolid)
         painter.fillRect(all.adjusted(border, border, -border, -border), colourFromValue(m_fillColor, palette()));
     if (border <= 0)

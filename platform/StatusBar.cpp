@@ -52,8 +52,10 @@ QRect StatusBar::panelRect(int index) const
     int startTwips = 0;
     for (int i = 0; i < index - 1; ++i)
         startTwips += m_panels.at(i).width;
-    const int left = twipsToPixels(startTwips) + (index - 1) * PanelGap;
-    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width) + (index - 1) * PanelGap;
+    const double scale = layoutScale(this);
+    const int gaps = (index - 1) * int(std::lround(PanelGap * scale));
+    const int left = twipsToPixels(startTwips, scale) + gaps;
+    const int right = twipsToPixels(startTwips + m_panels.at(index - 1).width, scale) + gaps;
     return QRect(left, 0, right - left, height());
 }
 

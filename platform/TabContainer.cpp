@@ -101,17 +101,21 @@ void TabContainer::currentChanged(int index)
 void TabContainer::setTabHeight(double twips)
 {
     m_tabHeight = qMax(0.0, twips);
-    // Tabs take the strip's height rather than the style's.
-    m_bar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(qMax(1, stripPixels())));
+    m_styledStrip = -1;
     layoutBar();
     update();
 }
 
-int TabContainer::stripPixels() const { return twipsToPixels(m_tabHeight); }
+int TabContainer::stripPixels() const { return twipsToPixels(m_tabHeight, layoutScale(this)); }
 
 void TabContainer::layoutBar()
 {
     const int strip = stripPixels();
+    // Tabs take the strip's height rather than the style's; a new layout scale changes it.
+    if (strip != m_styledStrip) {
+        m_styledStrip = strip;
+        m_bar->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(qMax(1, strip)));
+    }
     if (strip <= 0) {
         m_bar->hide();
         return;
@@ -145,6 +149,15 @@ void TabContainer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutBar();
+}
+
+void TabContainer::changeEvent(QEvent* event)
+{
+    // The styled tabs keep the font they were first polished with; a layout that scales its
+    // font hands the new one on.
+    if (event->type() == QEvent::FontChange && followsLayoutScale(this))
+        m_bar->setFont(font());
+    QWidget::changeEvent(event);
 }
 
 void TabContainer::paintEvent(QPaintEvent*)

@@ -51,6 +51,7 @@ protected:
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -61,6 +62,8 @@ private:
 
     QTabBar* m_bar = nullptr;
     double m_tabHeight = 0;
+    // The strip's pixel height the tabs were last styled for.
+    int m_styledStrip = -1;
     int m_current = -1;
     QStringList m_accessibleNames; // by tab index, for uncaptioned tabs
 };

@@ -18,11 +18,12 @@ int Toolbar::addButton(const QString& key, const QPixmap& picture, const QString
     widget->setAutoRaise(true);
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setIcon(crispIcon(picture));
+    const QSize iconSize = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
     if (!picture.isNull())
-        widget->setIconSize(picture.deviceIndependentSize().toSize());
+        widget->setIconSize(iconSize);
     widget->setToolTip(toolTip);
     connect(widget, &QToolButton::clicked, this, [this, key] { emit ButtonClick(key); });
-    m_buttons.append(Button{key, widget, true});
+    m_buttons.append(Button{key, widget, true, iconSize});
     // Shown explicitly: a child added to a toolbar already on screen stays hidden otherwise.
     widget->setVisible(true);
     layoutButtons();
@@ -108,6 +109,17 @@ void Toolbar::clickButton(const QString& key)
 {
     if (const Button* button = find(key))
         button->widget->click();
+}
+
+void Toolbar::resizeEvent(QResizeEvent* event)
+{
+    // The pictures grow and shrink with the layout's scale, as the buttons do.
+    const double scale = layoutScale(this);
+    for (const Button& button : std::as_const(m_buttons)) {
+        if (button.iconSize.isValid())
+            button.widget->setIconSize((QSizeF(button.iconSize) * scale).toSize());
+    }
+    QWidget::resizeEvent(event);
 }
 
 void Toolbar::layoutButtons()

@@ -46,11 +46,16 @@ public:
 signals:
     void ButtonClick(const QString& key);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Button {
         QString key;
         QToolButton* widget = nullptr;
         bool visible = true;
+        // The picture's own size, which the layout's scale enlarges or shrinks.
+        QSize iconSize;
     };
 
     const Button* find(const QString& key) const;

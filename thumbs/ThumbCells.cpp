@@ -276,7 +276,7 @@ void ThumbCells::startDragIfMoved(int cell, const QPointF& twips)
         return;
     // The drag is armed by the press and begins with the first movement a person means, so a
     // click or double click stays one.
-    const QPointF moved = (twips - m_dragStart) / TwipsPerPixel;
+    const QPointF moved = (twips - m_dragStart) * layoutScale(cellBox(cell)) / TwipsPerPixel;
     if (moved.manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragCell = 0;

@@ -17,6 +17,7 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     QSettings settings(dir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("thumbnails/sharedstore"), false);
     settings.setValue(QStringLiteral("thumbnails/decodebudgetbytes"), 1048576);
+    settings.setValue(QStringLiteral("thumbnails/scalinglayout"), true);
     // A key of another group is not the thumbnails' own.
     settings.setValue(QStringLiteral("ctlThumbViewA1/lookahead"), false);
 
@@ -24,6 +25,8 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     const vk::ThumbnailSettings defaults;
     EXPECT_FALSE(read.sharedStore);
     EXPECT_EQ(read.decodeBudgetBytes, 1048576);
+    EXPECT_TRUE(read.scalingLayout);
+    EXPECT_FALSE(defaults.scalingLayout);
     EXPECT_EQ(read.lookAhead, defaults.lookAhead);
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);

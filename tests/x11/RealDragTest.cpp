@@ -35,8 +35,9 @@ struct DragNotice {
 };
 
 // A shown, active control on 60 pictures with bookmarks and the basket on, whose drags are
-// real ones run by Qt on the X server; the input box and the message box are scripted.
-class RealDragTest : public ::testing::Test {
+// real ones run by Qt on the X server; the input box and the message box are scripted. The
+// parameter: whether its layout follows its size, in a control half as large again.
+class RealDragTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
@@ -47,7 +48,7 @@ protected:
         bag.set(QStringLiteral("TabBookmarks"), true);
         bag.set(QStringLiteral("TabBasket"), true);
         control = std::make_unique<ctlThumbViewA>(realDrags());
-        ASSERT_TRUE(vk::test::showActive(*control, bag));
+        ASSERT_TRUE(vk::test::showActive(*control, bag, GetParam() ? control->sizeHint() * 3 / 2 : QSize()));
         control->setPath(folder.path());
         qint32 page = 2;
         control->behaviours().navigator().ShowPage(page);
@@ -63,6 +64,7 @@ protected:
     {
         Services services = fakes.services();
         services.drag = nullptr; // the Qt implementation: QDrag::exec
+        services.thumbnails.scalingLayout = GetParam();
         return services;
     }
     ConstituentParts& parts() { return control->behaviours().parts; }
@@ -72,8 +74,9 @@ protected:
     void record(PictureBox* part, QList<DragNotice>& notices)
     {
         QObject::connect(part, &PictureBox::DragOver,
-                         [&notices](const QMimeData*, float x, float y, short state, bool& accept, QRect&) {
-                             notices.append({state, QPoint(twipsToPixels(x), twipsToPixels(y)), accept});
+                         [&notices, part](const QMimeData*, float x, float y, short state, bool& accept, QRect&) {
+                             const double scale = layoutScale(part);
+                             notices.append({state, QPoint(twipsToPixels(x, scale), twipsToPixels(y, scale)), accept});
                          });
     }
     static bool heard(const QList<DragNotice>& notices, short state, bool accepted)
@@ -110,7 +113,7 @@ protected:
     int stalledSteps = 0;
 };
 
-TEST_F(RealDragTest, AThumbnailDroppedBetweenTheCellsAsksForABookmark)
+TEST_P(RealDragTest, AThumbnailDroppedBetweenTheCellsAsksForABookmark)
 {
     // Between cells 6 and 7, on the middle of their row.
     const QRect cell6 = parts().picThumbNail[6]->geometry();
@@ -137,7 +140,7 @@ TEST_F(RealDragTest, AThumbnailDroppedBetweenTheCellsAsksForABookmark)
     EXPECT_EQ(events, QStringList{"Bookmark:pic0030.jpg"});
 }
 
-TEST_F(RealDragTest, AThumbnailDroppedOnTheBasketStripGoesIntoTheBasket)
+TEST_P(RealDragTest, AThumbnailDroppedOnTheBasketStripGoesIntoTheBasket)
 {
     PictureBox* strip = parts().picThumbBasket1;
     ASSERT_TRUE(strip->isVisible());
@@ -150,5 +153,8 @@ TEST_F(RealDragTest, AThumbnailDroppedOnTheBasketStripGoesIntoTheBasket)
     EXPECT_EQ(strip->BackColor(), BasketStripRed);
     EXPECT_TRUE(fakes.inputBox.calls.isEmpty()) << "nothing is bookmarked";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RealDragTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Following" : "Fixed"); });
 
 } // namespace
