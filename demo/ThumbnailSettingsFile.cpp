@@ -17,6 +17,11 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.lookAhead = settings.value(QStringLiteral("lookahead"), read.lookAhead).toBool();
     read.embeddedThumbnails = settings.value(QStringLiteral("embeddedthumbnails"), read.embeddedThumbnails).toBool();
     read.decodeBudgetBytes = settings.value(QStringLiteral("decodebudgetbytes"), read.decodeBudgetBytes).toLongLong();
+    read.listsSortByValue = settings.value(QStringLiteral("listssortbyvalue"), read.listsSortByValue).toBool();
+    read.filesListUnsortedOnNewFolder
+        = settings.value(QStringLiteral("fileslistunsortedonnewfolder"), read.filesListUnsortedOnNewFolder).toBool();
+    read.shellFailureMessages = settings.value(QStringLiteral("shellfailuremessages"), read.shellFailureMessages).toBool();
+    read.viewerWalksCatalogue = settings.value(QStringLiteral("viewerwalkscatalogue"), read.viewerWalksCatalogue).toBool();
     settings.endGroup();
     return read;
 }

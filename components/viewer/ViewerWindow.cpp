@@ -2,6 +2,7 @@
 #include "components/viewer/ViewerWindow.h"
 
 #include "components/viewer/ViewerDecoder.h"
+#include "components/viewer/ViewerNeighbours.h"
 #include "platform/AutomationError.h"
 #include "platform/NativePath.h"
 
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -55,14 +57,19 @@ ViewerWindow::ViewerWindow(const QString& path) : QWidget(nullptr)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_decoder = new ViewerDecoder(this);
+    m_neighbours = new ViewerNeighbours(this);
     connect(m_decoder, &ViewerDecoder::decoded, this, &ViewerWindow::onDecoded);
     load(path);
 }
 
 ViewerWindow::~ViewerWindow() = default;
 
-void ViewerWindow::load(const QString& path)
+// The picture at `path` in place of the one shown, or why it cannot be shown.
+void ViewerWindow::open(const QString& path)
 {
+    m_decoder->cancel();
+    m_image = {};
+    m_message.clear();
     m_name = QFileInfo(path).fileName();
     if (m_name.isEmpty())
         m_name = path;
@@ -72,6 +79,11 @@ void ViewerWindow::load(const QString& path)
         m_picture = {};
         showFailure(whyNotLoaded(error, path));
     }
+}
+
+void ViewerWindow::load(const QString& path)
+{
+    open(path);
 
     // As large as the picture wants, within most of the screen.
     QSize wanted(640, 480);
@@ -94,6 +106,68 @@ void ViewerWindow::showFailure(const QString& reason)
     m_message = QStringLiteral("Cannot show %1: %2").arg(m_name, reason);
     updateTitle();
     update();
+}
+
+void ViewerWindow::walk(const QStringList& paths, int index)
+{
+    m_paths = paths;
+    m_index = -1;
+    step(std::clamp(index, 0, int(paths.size()) - 1));
+}
+
+void ViewerWindow::step(int to)
+{
+    if (m_paths.isEmpty() || to < 0 || to >= m_paths.size() || to == m_index)
+        return;
+    m_index = to;
+    open(m_paths.at(to));
+    m_geometry.setPictureSize(m_picture.size());
+    m_geometry.fit();
+    m_geometry.setViewport(size(), devicePixelRatioF());
+    // Decoded ahead for this window: shown at once, with no decode of its own.
+    if (!m_picture.isNull())
+        m_image = m_neighbours->ready(m_paths.at(to), m_geometry.decodeSize());
+    geometryChanged();
+    prepareNeighbours();
+}
+
+void ViewerWindow::prepareNeighbours()
+{
+    QStringList beside;
+    for (const int i : {m_index + 1, m_index - 1}) {
+        if (i >= 0 && i < m_paths.size())
+            beside.append(m_paths.at(i));
+    }
+    m_neighbours->prepare(beside, size(), devicePixelRatioF());
+}
+
+bool ViewerWindow::isDecodingAhead() const { return m_neighbours->isBusy(); }
+
+// The walking keys; false for a key that does not walk.
+bool ViewerWindow::walkKey(int key)
+{
+    if (m_paths.isEmpty())
+        return false;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_PageDown:
+        step(m_index + 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+        step(m_index - 1);
+        return true;
+    case Qt::Key_Home:
+        step(0);
+        return true;
+    case Qt::Key_End:
+        step(int(m_paths.size()) - 1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ViewerWindow::isDecoding() const { return m_decodeScheduled || m_decoder->isBusy(); }
@@ -177,16 +251,18 @@ void ViewerWindow::onDecoded(const QImage& image, bool final)
 
 void ViewerWindow::updateTitle()
 {
-    if (m_picture.isNull()) {
-        setWindowTitle(m_name);
-        return;
+    QString title = m_name;
+    if (!m_picture.isNull()) {
+        const QSize size = m_picture.size();
+        title = QStringLiteral("%1 - %2 x %3 - %4%")
+                    .arg(m_name)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(qRound(m_geometry.zoom() * 100));
     }
-    const QSize size = m_picture.size();
-    setWindowTitle(QStringLiteral("%1 - %2 x %3 - %4%")
-                       .arg(m_name)
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(qRound(m_geometry.zoom() * 100)));
+    if (!m_paths.isEmpty())
+        title += QStringLiteral(" - %1 of %2").arg(m_index + 1).arg(m_paths.size());
+    setWindowTitle(title);
 }
 
 void ViewerWindow::paintEvent(QPaintEvent*)
@@ -209,6 +285,8 @@ void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     geometryChanged();
+    if (!m_paths.isEmpty())
+        prepareNeighbours();
 }
 
 bool ViewerWindow::event(QEvent* event)
@@ -222,6 +300,8 @@ bool ViewerWindow::event(QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (walkKey(event->key()))
+        return;
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -252,6 +332,17 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event)
 
 void ViewerWindow::wheelEvent(QWheelEvent* event)
 {
+    event->accept();
+    if (!m_paths.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
+        // A notch a file, turned towards the user for the next; small turns add up to a notch.
+        m_wheelAngle += event->angleDelta().y();
+        while (std::abs(m_wheelAngle) >= int(WheelNotch)) {
+            const int direction = m_wheelAngle < 0 ? 1 : -1;
+            m_wheelAngle += direction * int(WheelNotch);
+            step(m_index + direction);
+        }
+        return;
+    }
     const double notches = event->angleDelta().y() / WheelNotch;
     if (notches != 0 && !m_picture.isNull())
         zoomBy(std::pow(ViewerGeometry::ZoomStep, notches), event->position());

@@ -15,6 +15,9 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     QSettings settings(dir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("thumbnails/sharedstore"), false);
     settings.setValue(QStringLiteral("thumbnails/decodebudgetbytes"), 1048576);
+    settings.setValue(QStringLiteral("thumbnails/listssortbyvalue"), true);
+    settings.setValue(QStringLiteral("thumbnails/shellfailuremessages"), true);
+    settings.setValue(QStringLiteral("thumbnails/viewerwalkscatalogue"), true);
     // A key of another group is not the thumbnails' own.
     settings.setValue(QStringLiteral("ctlThumbViewA1/lookahead"), false);
 
@@ -26,6 +29,13 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);
     EXPECT_EQ(read.sharedStoreFolder, defaults.sharedStoreFolder);
+    EXPECT_TRUE(read.listsSortByValue);
+    EXPECT_TRUE(read.shellFailureMessages);
+    EXPECT_TRUE(read.viewerWalksCatalogue);
+    EXPECT_EQ(read.filesListUnsortedOnNewFolder, defaults.filesListUnsortedOnNewFolder);
+    EXPECT_FALSE(defaults.listsSortByValue || defaults.filesListUnsortedOnNewFolder || defaults.shellFailureMessages
+                 || defaults.viewerWalksCatalogue)
+        << "the lists, the shell's failures and the viewer behave as they always did unless asked";
 }
 
 } // namespace
