@@ -216,6 +216,9 @@ void ViewerWindow::scheduleDecode()
 {
     if (m_picture.isNull() || !m_message.isEmpty() || m_decodeScheduled)
         return;
+    // Already decoded at the size shown (a picture decoded ahead), and nothing else under way.
+    if (!m_image.isNull() && m_image.size() == m_geometry.decodeSize() && !m_decoder->isBusy())
+        return;
     m_decodeScheduled = true;
     QMetaObject::invokeMethod(this, &ViewerWindow::startDecode, Qt::QueuedConnection);
 }
