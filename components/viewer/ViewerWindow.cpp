@@ -24,7 +24,7 @@ namespace {
 constexpr qint64 PreviewFromPixels = qint64(2) << 20;
 constexpr int PreviewDivisor = 8;
 // One notch of a common mouse wheel.
-constexpr double WheelNotch = 120.0;
+constexpr double WheelNotch = ViewerWalk::WheelNotch;
 
 QString whyNotLoaded(const AutomationError& error, const QString& path)
 {
@@ -110,65 +110,28 @@ void ViewerWindow::showFailure(const QString& reason)
 
 void ViewerWindow::walk(const QStringList& paths, int index)
 {
-    m_paths = paths;
-    m_index = -1;
+    m_walk.start(paths);
     step(std::clamp(index, 0, int(paths.size()) - 1));
 }
 
 void ViewerWindow::step(int to)
 {
-    if (m_paths.isEmpty() || to < 0 || to >= m_paths.size() || to == m_index)
+    if (!m_walk.moveTo(to))
         return;
-    m_index = to;
-    open(m_paths.at(to));
+    open(m_walk.path());
     m_geometry.setPictureSize(m_picture.size());
     m_geometry.fit();
     m_geometry.setViewport(size(), devicePixelRatioF());
     // Decoded ahead for this window: shown at once, with no decode of its own.
     if (!m_picture.isNull())
-        m_image = m_neighbours->ready(m_paths.at(to), m_geometry.decodeSize());
+        m_image = m_neighbours->ready(m_walk.path(), m_geometry.decodeSize());
     geometryChanged();
     prepareNeighbours();
 }
 
-void ViewerWindow::prepareNeighbours()
-{
-    QStringList beside;
-    for (const int i : {m_index + 1, m_index - 1}) {
-        if (i >= 0 && i < m_paths.size())
-            beside.append(m_paths.at(i));
-    }
-    m_neighbours->prepare(beside, size(), devicePixelRatioF());
-}
+void ViewerWindow::prepareNeighbours() { m_neighbours->prepare(m_walk.beside(), size(), devicePixelRatioF()); }
 
 bool ViewerWindow::isDecodingAhead() const { return m_neighbours->isBusy(); }
-
-// The walking keys; false for a key that does not walk.
-bool ViewerWindow::walkKey(int key)
-{
-    if (m_paths.isEmpty())
-        return false;
-    switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Space:
-    case Qt::Key_PageDown:
-        step(m_index + 1);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Backspace:
-    case Qt::Key_PageUp:
-        step(m_index - 1);
-        return true;
-    case Qt::Key_Home:
-        step(0);
-        return true;
-    case Qt::Key_End:
-        step(int(m_paths.size()) - 1);
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool ViewerWindow::isDecoding() const { return m_decodeScheduled || m_decoder->isBusy(); }
 
@@ -263,8 +226,8 @@ void ViewerWindow::updateTitle()
                     .arg(size.height())
                     .arg(qRound(m_geometry.zoom() * 100));
     }
-    if (!m_paths.isEmpty())
-        title += QStringLiteral(" - %1 of %2").arg(m_index + 1).arg(m_paths.size());
+    if (m_walk.isWalking())
+        title += m_walk.countText();
     setWindowTitle(title);
 }
 
@@ -288,7 +251,7 @@ void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     geometryChanged();
-    if (!m_paths.isEmpty())
+    if (m_walk.isWalking())
         prepareNeighbours();
 }
 
@@ -303,8 +266,10 @@ bool ViewerWindow::event(QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (walkKey(event->key()))
+    if (const std::optional<int> to = m_walk.targetOfKey(event->key())) {
+        step(*to);
         return;
+    }
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -336,14 +301,9 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event)
 void ViewerWindow::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    if (!m_paths.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
-        // A notch a file, turned towards the user for the next; small turns add up to a notch.
-        m_wheelAngle += event->angleDelta().y();
-        while (std::abs(m_wheelAngle) >= int(WheelNotch)) {
-            const int direction = m_wheelAngle < 0 ? 1 : -1;
-            m_wheelAngle += direction * int(WheelNotch);
-            step(m_index + direction);
-        }
+    if (m_walk.isWalking() && !(event->modifiers() & Qt::ControlModifier)) {
+        if (const std::optional<int> to = m_walk.targetOfWheel(event->angleDelta().y()))
+            step(std::clamp(*to, 0, int(m_walk.count()) - 1));
         return;
     }
     const double notches = event->angleDelta().y() / WheelNotch;

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "components/viewer/ViewerGeometry.h"
+#include "components/viewer/ViewerWalk.h"
 #include "platform/Picture.h"
 
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 namespace vk {
@@ -36,8 +36,8 @@ public:
     // Shows file `index` (0-based) of `paths` and walks them from there; the window keeps its size.
     void walk(const QStringList& paths, int index);
     // The file shown, 0-based, among the files walked; -1 while not walking.
-    int walkIndex() const { return m_paths.isEmpty() ? -1 : m_index; }
-    qsizetype walkCount() const { return m_paths.size(); }
+    int walkIndex() const { return m_walk.isWalking() ? m_walk.index() : -1; }
+    qsizetype walkCount() const { return m_walk.count(); }
     // Whether a decode ahead of the files beside the one shown still runs.
     bool isDecodingAhead() const;
 
@@ -69,7 +69,6 @@ private:
     void load(const QString& path);
     void open(const QString& path);
     void step(int to);
-    bool walkKey(int key);
     void prepareNeighbours();
     void showFailure(const QString& reason);
     void zoomTo(double zoom);
@@ -87,9 +86,7 @@ private:
     ViewerGeometry m_geometry;
     ViewerDecoder* m_decoder = nullptr;
     ViewerNeighbours* m_neighbours = nullptr;
-    QStringList m_paths;
-    int m_index = 0;
-    int m_wheelAngle = 0; // wheel turn not yet taken as a step, in eighths of a degree
+    ViewerWalk m_walk;
     QImage m_image;
     QString m_message;
     bool m_decodeScheduled = false;

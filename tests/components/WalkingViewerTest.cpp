@@ -32,7 +32,7 @@ QList<ViewerWindow*> viewerWindows()
 }
 
 // Four pictures in four colours and sizes, walked from a viewer made by name.
-class ViewerWalk : public ::testing::Test {
+class WalkingViewer : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -85,7 +85,7 @@ void wheel(QWidget* window, int angle, Qt::KeyboardModifiers modifiers = Qt::NoM
     QApplication::sendEvent(window, &event);
 }
 
-TEST_F(ViewerWalk, KeysAndTheWheelStepThroughThePicturesAndTheTitleCountsThem)
+TEST_F(WalkingViewer, KeysAndTheWheelStepThroughThePicturesAndTheTitleCountsThem)
 {
     ViewerWindow* window = walk(1);
     ASSERT_TRUE(window);
@@ -139,7 +139,7 @@ TEST_F(ViewerWalk, KeysAndTheWheelStepThroughThePicturesAndTheTitleCountsThem)
     EXPECT_TRUE(window->isFitting()) << "the next picture starts fitted again";
 }
 
-TEST_F(ViewerWalk, OneWindowServesEveryWalkAndShowFileStillOpensOneFileAlone)
+TEST_F(WalkingViewer, OneWindowServesEveryWalkAndShowFileStillOpensOneFileAlone)
 {
     ViewerWindow* window = walk(0);
     ASSERT_TRUE(window);
@@ -165,7 +165,7 @@ TEST_F(ViewerWalk, OneWindowServesEveryWalkAndShowFileStillOpensOneFileAlone)
     EXPECT_EQ(again->walkIndex(), 1);
 }
 
-TEST_F(ViewerWalk, ThePicturesBesideAreDecodedAheadSoAStepShowsOneAtOnce)
+TEST_F(WalkingViewer, ThePicturesBesideAreDecodedAheadSoAStepShowsOneAtOnce)
 {
     ViewerWindow* window = walk(1);
     ASSERT_TRUE(window);
@@ -181,7 +181,7 @@ TEST_F(ViewerWalk, ThePicturesBesideAreDecodedAheadSoAStepShowsOneAtOnce)
     EXPECT_EQ(window->walkIndex(), 0);
 }
 
-TEST_F(ViewerWalk, APictureThatCannotBeShownSaysWhyAndTheWalkGoesOn)
+TEST_F(WalkingViewer, APictureThatCannotBeShownSaysWhyAndTheWalkGoesOn)
 {
     paths.insert(1, folder.addFile(QStringLiteral("broken.jpg"), QByteArray("not a picture")));
     ViewerWindow* window = walk(0);
