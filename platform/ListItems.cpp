@@ -288,9 +288,10 @@ void ListItems::ensureOrder() const
     };
     Recent recent[64];
     for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_sortKind == SortKind::Value) {
+        const bool byValue = m_sortKind == SortKind::Value;
+        if (const std::optional<qint64> value = byValue ? m_items[i]->columnValue(m_sortColumn) : std::nullopt) {
             const size_t offset = folded.size();
-            appendSortKey(folded, *m_items[i]);
+            appendValue(folded, *value);
             keys.push_back({quint32(offset), quint32(folded.size() - offset), quint32(i)});
             continue;
         }
@@ -298,7 +299,10 @@ void ListItems::ensureOrder() const
         Recent& r = recent[(quintptr(text.constData()) >> 4) % 64];
         if (r.text != text.constData() || r.size != text.size()) {
             const size_t offset = folded.size();
-            appendFolded(folded, text);
+            if (byValue)
+                appendNatural(folded, text);
+            else
+                appendFolded(folded, text);
             r = {text.constData(), text.size(), quint32(offset), quint32(folded.size() - offset)};
         }
         keys.push_back({r.offset, r.length, quint32(i)});
