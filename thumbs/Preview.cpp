@@ -52,8 +52,10 @@ void Preview::PreviewFile(const QString& path)
             return;
         int index = 0;
         const QStringList paths = walkedPaths(path, index);
-        QMetaObject::invokeMethod(m_walkingViewer.get(), "ShowFiles", Qt::DirectConnection, Q_ARG(QStringList, paths),
-                                  Q_ARG(int, index));
+        // A viewer that cannot walk shows the one file.
+        if (!QMetaObject::invokeMethod(m_walkingViewer.get(), "ShowFiles", Qt::DirectConnection,
+                                       Q_ARG(QStringList, paths), Q_ARG(int, index)))
+            QMetaObject::invokeMethod(m_walkingViewer.get(), "ShowFile", Qt::DirectConnection, Q_ARG(QString, path));
         return;
     }
     const std::unique_ptr<QObject> viewer(createViewer());

@@ -90,4 +90,23 @@ TEST_F(WalkingPreview, WithoutTheOptionEachPreviewShowsOneFile)
     EXPECT_TRUE(RecordingViewer::walks().isEmpty());
 }
 
+// A viewer of the host's own under the viewer's name, one that cannot walk.
+class OneFileViewer : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void ShowFile(const QString& path) { RecordingViewer::shown().append(path); }
+};
+
+TEST_F(WalkingPreview, AViewerThatCannotWalkShowsTheOneFile)
+{
+    const test::ScopedClass oneFile{QStringLiteral("ZQV10.clsZQVViewerA"),
+                                    [](QWidget*) -> QObject* { return new OneFileViewer; }};
+    open(true);
+    state().CurrentFile = control->GetFileFromPicArray(4);
+    parts().mnuThumbNailPreview->trigger();
+    EXPECT_EQ(RecordingViewer::shown(), QStringList{picture(4)});
+}
+
 } // namespace
+
+#include "WalkingPreviewTest.moc"
