@@ -2,7 +2,9 @@
 // Sorting a shown list of 32,500 rows like the Files list by each kind of column: the control
 // (setting the sort rule, ordering the items and painting the view in the new order) against
 // std::stable_sort of the same column's texts with the same case-insensitive comparison. Both
-// start from the same order. Prints figures; asserts nothing.
+// start from the same order. Then the same columns sorted by value (sizes by bytes, dates by
+// time, names naturally) against the text sort of the same column. Prints figures; asserts
+// nothing.
 #include "bench/BenchSupport.h"
 #include "platform/FileTypeText.h"
 #include "platform/ListView.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv)
     double controlTotal = 0;
     double stdTotal = 0;
     bool sane = true;
+    std::vector<double> textBest;
     for (const ColumnKind& kind : kinds) {
         std::vector<QString> start;
         double stdBest = 1e300;
@@ -106,12 +109,35 @@ int main(int argc, char** argv)
         });
         controlTotal += control.best;
         stdTotal += stdBest;
+        textBest.push_back(control.best);
         std::printf("sort %d by %s: control %s ms, std::sort %s ms, ratio %s\n", Rows, kind.name,
                     vk::bench::msText(control.best).constData(), vk::bench::msText(stdBest).constData(),
                     vk::bench::ratioText(control.best, stdBest).constData());
     }
     std::printf("sort %d: control %s ms, std::sort %s ms, ratio %s\n", Rows, vk::bench::msText(controlTotal).constData(),
                 vk::bench::msText(stdTotal).constData(), vk::bench::ratioText(controlTotal, stdTotal).constData());
+
+    // By value: the same rows, the same scrambled start, one key per row made of its value.
+    view.setSortKind(vk::SortKind::Value);
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        const ColumnKind& kind = kinds[k];
+        const vk::bench::Timing control = vk::bench::bestOf(Warmups, Runs, [&] {
+            view.setSorted(false);
+            view.setSortKey(kind.scrambler);
+            view.setSorted(true);
+            items.Item(1);
+            view.setSorted(false);
+            view.setSortKey(kind.column);
+            QElapsedTimer timer;
+            timer.start();
+            view.setSorted(true);
+            view.view()->viewport()->repaint();
+            return vk::bench::elapsedMs(timer);
+        });
+        std::printf("sort %d by %s value: control %s ms, by text %s ms, ratio %s\n", Rows, kind.name,
+                    vk::bench::msText(control.best).constData(), vk::bench::msText(textBest[k]).constData(),
+                    vk::bench::ratioText(control.best, textBest[k]).constData());
+    }
     if (!sane)
         std::fprintf(stderr, "sort_bench: the control's order differs from std::stable_sort's\n");
     view.close();

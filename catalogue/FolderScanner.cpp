@@ -74,6 +74,17 @@ void FolderScanner::setScanControlsEnabled(bool enabled)
     p.picThumbContainer1->setEnabled(enabled);
 }
 
+// The Files list as a new control has it: unsorted, ascending, its column pair at the start.
+void FolderScanner::forgetFilesSort()
+{
+    ListView& list = *m_parts.lvFileListView;
+    list.setSorted(false);
+    list.setSortOrder(0);
+    list.setSortKey(0);
+    m_state.SortKeyState[ControlState::FilesSortPair] = 0;
+    m_state.SortKeyState[ControlState::FilesSortPair + 1] = 0;
+}
+
 void FolderScanner::ScanFolder()
 {
     ControlState& s = m_state;
@@ -106,6 +117,9 @@ void FolderScanner::ScanFolder()
     m_operations.CatalogueChanged();
     p.lvFileListView->setVisible(false);
     p.lvFileListView->listItems().Clear();
+    if (m_services.thumbnails().filesListUnsortedOnNewFolder && s.Path != m_listedFolder)
+        forgetFilesSort();
+    m_listedFolder = s.Path;
     p.lvFileListView->listItems().reserve(int(fileCount));
     setScanControlsEnabled(false);
     p.StatusBar1->setPanelText(StatusPanel::StatusLine, QStringLiteral("Please wait, Generating Thumbnails..."));

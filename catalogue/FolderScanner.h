@@ -34,6 +34,7 @@ public:
 private:
     void setScanControlsEnabled(bool enabled);
     void finishScan(qint32 storedPictures);
+    void forgetFilesSort();
 
     const QObject& m_control;
     ControlState& m_state;
@@ -42,6 +43,7 @@ private:
     ControlServices& m_services;
     SharedOperations& m_operations;
     bool m_scanStarted = false; // the last scan got past opening its folder
+    QString m_listedFolder;     // the folder the Files list was last filled from
 };
 
 // Whether a type text names one of the pictures the catalogue keeps.

@@ -62,6 +62,10 @@ struct ControlState {
     QPointer<QObject> ToolTipObject;
     // Per list, the column sorted last and the column clicked now: Basket, Bookmarks, Files.
     std::array<qint16, 6> SortKeyState {};
+    // Where each list's pair starts in SortKeyState.
+    static constexpr size_t BasketSortPair = 0;
+    static constexpr size_t BookmarksSortPair = 2;
+    static constexpr size_t FilesSortPair = 4;
 };
 
 } // namespace vk

@@ -21,6 +21,11 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.namesUnderPictures = settings.value(QStringLiteral("namesunderpictures"), read.namesUnderPictures).toBool();
     read.modernKeys = settings.value(QStringLiteral("modernkeys"), read.modernKeys).toBool();
     read.scalingLayout = settings.value(QStringLiteral("scalinglayout"), read.scalingLayout).toBool();
+    read.listsSortByValue = settings.value(QStringLiteral("listssortbyvalue"), read.listsSortByValue).toBool();
+    read.filesListUnsortedOnNewFolder
+        = settings.value(QStringLiteral("fileslistunsortedonnewfolder"), read.filesListUnsortedOnNewFolder).toBool();
+    read.shellFailureMessages = settings.value(QStringLiteral("shellfailuremessages"), read.shellFailureMessages).toBool();
+    read.viewerWalksCatalogue = settings.value(QStringLiteral("viewerwalkscatalogue"), read.viewerWalksCatalogue).toBool();
     settings.endGroup();
     return read;
 }

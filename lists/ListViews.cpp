@@ -8,7 +8,7 @@
 #include "core/ControlState.h"
 #include "core/SharedOperations.h"
 #include "lists/Bookmarks.h"
-#include "menus/basShellA.h"
+#include "menus/ShellActions.h"
 #include "platform/Automation.h"
 #include "platform/InputTranslation.h"
 #include "platform/KeyCodes.h"
@@ -18,17 +18,23 @@ namespace vk {
 
 namespace {
 // SortKeyState holds, per list, the column sorted last and then the column clicked.
-constexpr size_t BasketPair = 0;
-constexpr size_t BookmarksPair = 2;
-constexpr size_t FilesPair = 4;
+constexpr size_t BasketPair = ControlState::BasketSortPair;
+constexpr size_t BookmarksPair = ControlState::BookmarksSortPair;
+constexpr size_t FilesPair = ControlState::FilesSortPair;
 } // namespace
 
 ListViews::ListViews(ControlState& state, ConstituentParts& parts, ControlServices& services,
                      SharedOperations& operations)
     : m_state(state), m_parts(parts), m_services(services), m_operations(operations)
 {
-    for (Which which : {Which::Files, Which::Basket, Which::Bookmarks})
+    const bool byValue = services.thumbnails().listsSortByValue;
+    for (Which which : {Which::Files, Which::Basket, Which::Bookmarks}) {
         connectList(which);
+        if (byValue) {
+            list(which).view->setSortKind(SortKind::Value);
+            list(which).view->setSortIndicatorShown(true);
+        }
+    }
 }
 
 ListViews::List ListViews::list(Which which) const
@@ -121,7 +127,7 @@ void ListViews::DblClick(Which which)
     case Which::Files:
     case Which::Basket:
         if (const FilePtr& file = m_state.*list(which).chosen)
-            ShellOpenFile(m_services.shell(), file->Path());
+            OpenPictureFile(m_services, file->Path());
         return;
     case Which::Bookmarks:
         followSelectedBookmark();

@@ -6,8 +6,7 @@
 #include "core/ControlServices.h"
 #include "core/ControlState.h"
 #include "core/SharedOperations.h"
-#include "menus/basFilePropertiesDlgA.h"
-#include "menus/basShellA.h"
+#include "menus/ShellActions.h"
 
 namespace vk {
 
@@ -32,13 +31,13 @@ ContextMenus::ContextMenus(const ControlState& state, ConstituentParts& parts, C
 void ContextMenus::OpenFile(const FilePtr& file)
 {
     if (file)
-        ShellOpenFile(m_services.shell(), file->Path());
+        OpenPictureFile(m_services, file->Path());
 }
 
 void ContextMenus::ShowProperties(const FilePtr& file)
 {
     if (file)
-        ShowFileProperties(m_services.shell(), file->Path());
+        ShowPictureProperties(m_services, file->Path());
 }
 
 } // namespace vk

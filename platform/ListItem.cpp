@@ -50,6 +50,13 @@ const QString& ListItem::columnTextRef(int column) const
     return s.text;
 }
 
+std::optional<qint64> ListItem::columnValue(int column) const
+{
+    if (column < 1 || column > m_subItems.size() || !m_subItems[column - 1].valued)
+        return std::nullopt;
+    return m_subItems[column - 1].value;
+}
+
 ListItem::SubItem& ListItem::subItem(int index)
 {
     if (index < 1 || index > 255)
@@ -64,6 +71,7 @@ void ListItem::setSubItem(int index, const QString& text)
     SubItem& s = subItem(index);
     s.text = text;
     s.pending = Pending::None;
+    s.valued = false;
     m_owner->itemChanged(this, index);
 }
 
@@ -73,6 +81,7 @@ void ListItem::setPending(int index, Pending kind, qint64 value)
     s.text.clear();
     s.value = value;
     s.pending = kind;
+    s.valued = true;
     m_owner->itemChanged(this, index);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <optional>
+
 namespace vk {
 
 class ListItems;
@@ -33,6 +35,9 @@ public:
 
     // The text of column `column` (0 is the item's own text).
     QString columnText(int column) const { return column == 0 ? m_text : SubItems(column); }
+    // The value a sub-item was given as a date, a size or a number (not as a text), which a
+    // sort by value orders it by; none for the item's text and for sub-items set as text.
+    std::optional<qint64> columnValue(int column) const;
 
 private:
     friend class ListItems;
@@ -43,6 +48,8 @@ private:
         mutable QString text;
         qint64 value = 0;
         mutable Pending pending = Pending::None;
+        // Whether `value` is what the sub-item holds; it stays so once its text is made.
+        bool valued = false;
     };
     SubItem& subItem(int index);
     void setPending(int index, Pending kind, qint64 value);

@@ -32,12 +32,74 @@ void appendFolded(Out& out, QStringView text)
     }
 }
 
+// Sort keys by value. A value key starts below every text, a digit run is marked by a code unit
+// that sorts where digits do; all other code units are below the surrogates, so a plain code
+// unit comparison orders the keys.
+constexpr char16_t ValueMark = u'\x01';
+constexpr char16_t DigitRunMark = u'0';
+constexpr int ValueChunkBits = 12;
+constexpr int ValueChunks = 6; // 72 bits hold a 64-bit value
+constexpr char16_t ValueChunkBase = 0x100;
+
+template <typename Out>
+void appendValue(Out& out, qint64 value)
+{
+    // Offset so that negative values come first, then written most significant chunk first.
+    const quint64 ordered = quint64(value) ^ (quint64(1) << 63);
+    out.push_back(ValueMark);
+    for (int i = ValueChunks - 1; i >= 0; --i)
+        out.push_back(char16_t(ValueChunkBase + ((ordered >> (i * ValueChunkBits)) & ((1u << ValueChunkBits) - 1))));
+}
+
+// The folded text with each run of ASCII digits written as a mark, the run's length without
+// leading zeros, and those digits: a longer number sorts after a shorter one, equal lengths
+// digit by digit.
+template <typename Out>
+void appendNatural(Out& out, QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && text[end].unicode() >= u'0' && text[end].unicode() <= u'9')
+            ++end;
+        if (end == i) {
+            qsizetype next = i + 1;
+            while (next < n && !(text[next].unicode() >= u'0' && text[next].unicode() <= u'9'))
+                ++next;
+            appendFolded(out, text.mid(i, next - i));
+            i = next;
+            continue;
+        }
+        qsizetype first = i;
+        while (first + 1 < end && text[first].unicode() == u'0')
+            ++first;
+        out.push_back(DigitRunMark);
+        out.push_back(char16_t(std::min<qsizetype>(end - first, ValueChunkBase - 1)));
+        for (qsizetype d = first; d < end; ++d)
+            out.push_back(text[d].unicode());
+        i = end;
+    }
+}
+
 } // namespace
+
+template <typename Out>
+void ListItems::appendSortKey(Out& out, const ListItem& item) const
+{
+    if (m_sortKind == SortKind::Text) {
+        appendFolded(out, item.columnTextRef(m_sortColumn));
+    } else if (const std::optional<qint64> value = item.columnValue(m_sortColumn)) {
+        appendValue(out, *value);
+    } else {
+        appendNatural(out, item.columnTextRef(m_sortColumn));
+    }
+}
 
 QString ListItems::sortKey(const ListItem& item) const
 {
     QString key;
-    appendFolded(key, item.columnTextRef(m_sortColumn));
+    appendSortKey(key, item);
     return key;
 }
 
@@ -153,12 +215,13 @@ int ListItems::indexOf(const ListItem* item) const
     return item->m_position + 1;
 }
 
-void ListItems::setSortRule(int column, bool descending)
+void ListItems::setSortRule(int column, bool descending, SortKind kind)
 {
-    if (column == m_sortColumn && descending == m_sortDescending)
+    if (column == m_sortColumn && descending == m_sortDescending && kind == m_sortKind)
         return;
     m_sortColumn = column;
     m_sortDescending = descending;
+    m_sortKind = kind;
     m_orderDirty = true;
     if (m_observer)
         m_observer->itemsReset();
@@ -225,11 +288,21 @@ void ListItems::ensureOrder() const
     };
     Recent recent[64];
     for (size_t i = 0; i < m_items.size(); ++i) {
+        const bool byValue = m_sortKind == SortKind::Value;
+        if (const std::optional<qint64> value = byValue ? m_items[i]->columnValue(m_sortColumn) : std::nullopt) {
+            const size_t offset = folded.size();
+            appendValue(folded, *value);
+            keys.push_back({quint32(offset), quint32(folded.size() - offset), quint32(i)});
+            continue;
+        }
         const QString& text = m_items[i]->columnTextRef(m_sortColumn);
         Recent& r = recent[(quintptr(text.constData()) >> 4) % 64];
         if (r.text != text.constData() || r.size != text.size()) {
             const size_t offset = folded.size();
-            appendFolded(folded, text);
+            if (byValue)
+                appendNatural(folded, text);
+            else
+                appendFolded(folded, text);
             r = {text.constData(), text.size(), quint32(offset), quint32(folded.size() - offset)};
         }
         keys.push_back({r.offset, r.length, quint32(i)});

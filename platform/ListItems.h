@@ -30,6 +30,10 @@ public:
     virtual void itemChanged(int position) = 0;
 };
 
+// How a sort rule compares a column: by its texts alone, or by value (a sub-item given as a
+// date, size or number by that value, texts naturally: "img2" before "img10").
+enum class SortKind { Text, Value };
+
 // The items of a list view: 1-based, keyed, in insertion order or, while a sort rule is set, in
 // the order of one column's texts.
 //
@@ -39,6 +43,11 @@ public:
 // equal keep the order they had before, descending or ascending. Each sort folds every text once
 // into a key and compares the keys as plain strings, which is much cheaper than folding inside
 // each comparison.
+//
+// Sorted by value, a sub-item that holds a value (a date, a size, a number) orders by it, before
+// any text of the same column; texts still compare without regard to case, but a run of digits
+// compares by the number it spells, so "img2" comes before "img10". The keys are still plain
+// strings: a value is written as fixed-width code units and a digit run as its length and digits.
 class VUEKIT07_EXPORT ListItems {
 public:
     explicit ListItems(ListItemsObserver* observer = nullptr) : m_observer(observer) {}
@@ -62,7 +71,7 @@ public:
 
     // Orders the items by the text of `column` (0 the item text; a missing sub-item counts as
     // empty), ascending or descending, as described above.
-    void setSortRule(int column, bool descending);
+    void setSortRule(int column, bool descending, SortKind kind = SortKind::Text);
     // The items keep the order they have now.
     void clearSortRule();
     bool isSorted() const { return m_sortColumn >= 0; }
@@ -77,6 +86,8 @@ public:
 private:
     bool followsRows() const { return m_observer && m_observer->followsRows(); }
     QString sortKey(const ListItem& item) const;
+    template <typename Out>
+    void appendSortKey(Out& out, const ListItem& item) const;
     // The range [first, last) of positions whose sort key equals `key`, among all items but the
     // one at `skip` (-1 for none), positions counted as if that one were gone.
     std::pair<int, int> equalRange(const QString& key, int skip) const;
@@ -89,6 +100,7 @@ private:
     QHash<QString, ListItem*> m_byKey;
     int m_sortColumn = -1;
     bool m_sortDescending = false;
+    SortKind m_sortKind = SortKind::Text;
     mutable bool m_orderDirty = false;
 };
 

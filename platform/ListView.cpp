@@ -119,12 +119,30 @@ void ListView::setSortOrder(int order)
     applySortRule();
 }
 
+void ListView::setSortKind(SortKind kind)
+{
+    m_sortKind = kind;
+    applySortRule();
+}
+
+bool ListView::isSortIndicatorShown() const { return m_view->header()->isSortIndicatorShown(); }
+
+void ListView::setSortIndicatorShown(bool shown)
+{
+    m_view->header()->setSortIndicatorShown(shown);
+    applySortRule();
+}
+
 void ListView::applySortRule()
 {
     if (m_sorted)
-        m_items.setSortRule(m_sortKey, m_sortOrder == 1);
+        m_items.setSortRule(m_sortKey, m_sortOrder == 1, m_sortKind);
     else
         m_items.clearSortRule();
+    // The view never sorts by itself (sorting is not enabled on it): the indicator only shows
+    // the rule the items follow; section -1 marks no column.
+    m_view->header()->setSortIndicator(m_sorted ? m_sortKey : -1,
+                                       m_sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 

@@ -40,6 +40,12 @@ public:
     void setSortKey(int column);
     int SortOrder() const { return m_sortOrder; } // 0 ascending, 1 descending
     void setSortOrder(int order);
+    // How a sorted list compares its column: by text (the default) or by value.
+    SortKind sortKind() const { return m_sortKind; }
+    void setSortKind(SortKind kind);
+    // Whether the header marks the sorted column and its direction while the list is sorted.
+    bool isSortIndicatorShown() const;
+    void setSortIndicatorShown(bool shown);
 
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& text) { setToolTip(text); }
@@ -82,6 +88,7 @@ private:
     bool m_sorted = false;
     int m_sortKey = 0;
     int m_sortOrder = 0;
+    SortKind m_sortKind = SortKind::Text;
 };
 
 } // namespace vk

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtServices.h"
 
+#include "platform/DesktopOpener.h"
 #include "platform/FilePropertiesWindow.h"
 #include "platform/InputTranslation.h"
 #include "platform/MenuEntry.h"
@@ -22,6 +23,7 @@
 #include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -129,16 +131,31 @@ QUrl QtShell::fileUrl(const QString& path)
 bool QtShell::openFile(const QString& path)
 {
     // A file URL handed to the desktop, never a command line: nothing in the name can be run.
+    m_failure.clear();
     const QUrl url = fileUrl(path);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    if (url.isEmpty()) {
+        m_failure = QStringLiteral("its name cannot be handed to the desktop");
+        return false;
+    }
+    if (QDesktopServices::openUrl(url))
+        return true;
+    m_failure = QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+                    ? noFileOpenerText()
+                    : QStringLiteral("the desktop did not accept the request to open it");
+    return false;
 }
+
+QString QtShell::whyCannotOpen(const QString& path) { return whyDesktopCannotOpen(path); }
 
 bool QtShell::showProperties(const QString& path)
 {
     struct stat status {};
     const std::optional<QByteArray> native = NativePath::systemPath(path);
-    if (path.isEmpty() || !native || ::stat(native->constData(), &status) != 0)
+    m_failure.clear();
+    if (path.isEmpty() || !native || ::stat(native->constData(), &status) != 0) {
+        m_failure = QStringLiteral("the file does not exist");
         return false;
+    }
     const QDBusConnection bus = m_busConnectionName.isEmpty() ? QDBusConnection::sessionBus()
                                                               : QDBusConnection(m_busConnectionName);
     if (bus.isConnected()) {

@@ -68,6 +68,8 @@ public:
     // False, showing nothing, when the path names no file; else true once the file manager
     // accepted the call or our own window is shown.
     bool showProperties(const QString& path) override;
+    QString whyCannotOpen(const QString& path) override;
+    QString failureReason() const override { return m_failure; }
 
     // The file URL of a path, made from the path's own bytes (platform/NativePath.h): every
     // byte but the unreserved ones and '/' percent-encoded, so no character of a name is taken
@@ -77,6 +79,7 @@ public:
 
 private:
     QString m_busConnectionName;
+    QString m_failure;
 };
 
 // Plays 8- and 16-bit PCM waves on the default audio output, one at a time per object. Each

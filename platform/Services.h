@@ -73,6 +73,12 @@ public:
     virtual ~ShellService() = default;
     virtual bool openFile(const QString& path) = 0;
     virtual bool showProperties(const QString& path) = 0;
+    /// Why the desktop would not open `path` with an application (none set for its type, no
+    /// program that opens files), asked before openFile; empty when it would or cannot tell.
+    virtual QString whyCannotOpen(const QString& path) { (void)path; return {}; }
+    /// Why the last openFile or showProperties returned false, in words for the user; empty
+    /// when not known.
+    virtual QString failureReason() const { return {}; }
 };
 
 class VUEKIT07_EXPORT DragService {
@@ -143,6 +149,22 @@ struct ThumbnailSettings {
     /// the sizes drawn; the control then takes what a Qt layout gives it. Off, the parts keep
     /// their design places and sizes.
     bool scalingLayout = false;
+    /// Whether the Files, Basket and Bookmarks lists sort a clicked column by value (sizes by
+    /// bytes, dates by time, numbers in names naturally, "img2" before "img10", case-blind) and
+    /// mark the sorted column and its direction in the header; off, they sort by text.
+    bool listsSortByValue = false;
+    /// Whether each new folder's Files list starts unsorted, in the folder's order, as a new
+    /// control's does; off, it keeps the column and direction sorted last.
+    bool filesListUnsortedOnNewFolder = false;
+    /// Whether Open and Properties that the desktop cannot carry out (no application set for the
+    /// file's type, no program that opens files, the file gone) say so in a message box naming
+    /// the file and the reason; off, such a failure shows nothing.
+    bool shellFailureMessages = false;
+    /// Whether a preview shows the picture in one viewer window that the control keeps and
+    /// reuses, from which the user walks the catalogue's pictures (Right, Left, Space,
+    /// Backspace, Page Down, Page Up, Home, End, the wheel; Ctrl and the wheel zoom), its title
+    /// saying "<n> of <total>"; off, each preview opens a window of its own on one file.
+    bool viewerWalksCatalogue = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -14,8 +14,8 @@
 namespace vk {
 
 Preview::Preview(const ControlState& state, ConstituentParts& parts, MessageBoxService& messageBox,
-                 SharedOperations& operations)
-    : m_state(state), m_messageBox(messageBox), m_operations(operations)
+                 SharedOperations& operations, Windows windows)
+    : m_state(state), m_messageBox(messageBox), m_operations(operations), m_windows(windows)
 {
     // Each trigger previews its own file, and nothing while there is none.
     const auto previewOf = [this](FilePtr ControlState::*file) {
@@ -29,18 +29,65 @@ Preview::Preview(const ControlState& state, ConstituentParts& parts, MessageBoxS
     connect(parts.lvPicturePreview, &PictureBox::DblClick, this, previewOf(&ControlState::FilesListFile));
 }
 
-void Preview::PreviewFile(const QString& path)
+Preview::~Preview() = default;
+
+// A new viewer object, or none when it cannot be made; the user is then told so.
+QObject* Preview::createViewer()
 {
-    std::unique_ptr<QObject> viewer;
     try {
-        viewer.reset(createObject(QLatin1String(ViewerClassName)));
+        return createObject(QLatin1String(ViewerClassName));
     } catch (const AutomationError& error) {
         m_messageBox.show(QStringLiteral("The picture viewer is not available.\n") + error.description(),
                           OKOnly | Exclamation, QString());
+        return nullptr;
+    }
+}
+
+void Preview::PreviewFile(const QString& path)
+{
+    if (m_windows == Windows::OneWalking) {
+        if (!m_walkingViewer)
+            m_walkingViewer.reset(createViewer());
+        if (!m_walkingViewer)
+            return;
+        int index = 0;
+        const QStringList paths = walkedPaths(path, index);
+        // A viewer that cannot walk shows the one file.
+        if (!QMetaObject::invokeMethod(m_walkingViewer.get(), "ShowFiles", Qt::DirectConnection,
+                                       Q_ARG(QStringList, paths), Q_ARG(int, index)))
+            QMetaObject::invokeMethod(m_walkingViewer.get(), "ShowFile", Qt::DirectConnection, Q_ARG(QString, path));
         return;
     }
+    const std::unique_ptr<QObject> viewer(createViewer());
+    if (!viewer)
+        return;
     // Called by name; what the viewer makes of the file is its own affair.
     QMetaObject::invokeMethod(viewer.get(), "ShowFile", Qt::DirectConnection, Q_ARG(QString, path));
+}
+
+// The paths of the catalogue's pictures in catalogue order, and where `path` is among them; just
+// `path` when it is none of them.
+QStringList Preview::walkedPaths(const QString& path, int& index) const
+{
+    QStringList paths;
+    index = -1;
+    if (m_state.PicArray) {
+        const QList<FilePtr>& catalogue = *m_state.PicArray;
+        const qsizetype last = std::min<qsizetype>(m_state.TotalPictures, catalogue.size() - 1);
+        paths.reserve(last);
+        for (qsizetype i = 1; i <= last; ++i) {
+            if (const FilePtr& file = catalogue.at(i)) {
+                if (index < 0 && file->Path() == path)
+                    index = int(paths.size());
+                paths.append(file->Path());
+            }
+        }
+    }
+    if (index < 0) {
+        index = 0;
+        return {path};
+    }
+    return paths;
 }
 
 } // namespace vk

@@ -2,6 +2,7 @@
 #include "components/viewer/ViewerWindow.h"
 
 #include "components/viewer/ViewerDecoder.h"
+#include "components/viewer/ViewerNeighbours.h"
 #include "platform/AutomationError.h"
 #include "platform/NativePath.h"
 
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -22,7 +24,7 @@ namespace {
 constexpr qint64 PreviewFromPixels = qint64(2) << 20;
 constexpr int PreviewDivisor = 8;
 // One notch of a common mouse wheel.
-constexpr double WheelNotch = 120.0;
+constexpr double WheelNotch = ViewerWalk::WheelNotch;
 
 QString whyNotLoaded(const AutomationError& error, const QString& path)
 {
@@ -55,14 +57,19 @@ ViewerWindow::ViewerWindow(const QString& path) : QWidget(nullptr)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_decoder = new ViewerDecoder(this);
+    m_neighbours = new ViewerNeighbours(this);
     connect(m_decoder, &ViewerDecoder::decoded, this, &ViewerWindow::onDecoded);
     load(path);
 }
 
 ViewerWindow::~ViewerWindow() = default;
 
-void ViewerWindow::load(const QString& path)
+// The picture at `path` in place of the one shown, or why it cannot be shown.
+void ViewerWindow::open(const QString& path)
 {
+    m_decoder->cancel();
+    m_image = {};
+    m_message.clear();
     m_name = QFileInfo(path).fileName();
     if (m_name.isEmpty())
         m_name = path;
@@ -72,6 +79,11 @@ void ViewerWindow::load(const QString& path)
         m_picture = {};
         showFailure(whyNotLoaded(error, path));
     }
+}
+
+void ViewerWindow::load(const QString& path)
+{
+    open(path);
 
     // As large as the picture wants, within most of the screen.
     QSize wanted(640, 480);
@@ -95,6 +107,31 @@ void ViewerWindow::showFailure(const QString& reason)
     updateTitle();
     update();
 }
+
+void ViewerWindow::walk(const QStringList& paths, int index)
+{
+    m_walk.start(paths);
+    step(std::clamp(index, 0, int(paths.size()) - 1));
+}
+
+void ViewerWindow::step(int to)
+{
+    if (!m_walk.moveTo(to))
+        return;
+    open(m_walk.path());
+    m_geometry.setPictureSize(m_picture.size());
+    m_geometry.fit();
+    m_geometry.setViewport(size(), devicePixelRatioF());
+    // Decoded ahead for this window: shown at once, with no decode of its own.
+    if (!m_picture.isNull())
+        m_image = m_neighbours->ready(m_walk.path(), m_geometry.decodeSize());
+    geometryChanged();
+    prepareNeighbours();
+}
+
+void ViewerWindow::prepareNeighbours() { m_neighbours->prepare(m_walk.beside(), size(), devicePixelRatioF()); }
+
+bool ViewerWindow::isDecodingAhead() const { return m_neighbours->isBusy(); }
 
 bool ViewerWindow::isDecoding() const { return m_decodeScheduled || m_decoder->isBusy(); }
 
@@ -142,6 +179,9 @@ void ViewerWindow::scheduleDecode()
 {
     if (m_picture.isNull() || !m_message.isEmpty() || m_decodeScheduled)
         return;
+    // Already decoded at the size shown (a picture decoded ahead), and nothing else under way.
+    if (!m_image.isNull() && m_image.size() == m_geometry.decodeSize() && !m_decoder->isBusy())
+        return;
     m_decodeScheduled = true;
     QMetaObject::invokeMethod(this, &ViewerWindow::startDecode, Qt::QueuedConnection);
 }
@@ -177,16 +217,18 @@ void ViewerWindow::onDecoded(const QImage& image, bool final)
 
 void ViewerWindow::updateTitle()
 {
-    if (m_picture.isNull()) {
-        setWindowTitle(m_name);
-        return;
+    QString title = m_name;
+    if (!m_picture.isNull()) {
+        const QSize size = m_picture.size();
+        title = QStringLiteral("%1 - %2 x %3 - %4%")
+                    .arg(m_name)
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(qRound(m_geometry.zoom() * 100));
     }
-    const QSize size = m_picture.size();
-    setWindowTitle(QStringLiteral("%1 - %2 x %3 - %4%")
-                       .arg(m_name)
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(qRound(m_geometry.zoom() * 100)));
+    if (m_walk.isWalking())
+        title += m_walk.countText();
+    setWindowTitle(title);
 }
 
 void ViewerWindow::paintEvent(QPaintEvent*)
@@ -209,6 +251,8 @@ void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     geometryChanged();
+    if (m_walk.isWalking())
+        prepareNeighbours();
 }
 
 bool ViewerWindow::event(QEvent* event)
@@ -222,6 +266,10 @@ bool ViewerWindow::event(QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (const std::optional<int> to = m_walk.targetOfKey(event->key())) {
+        step(*to);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -252,6 +300,12 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event)
 
 void ViewerWindow::wheelEvent(QWheelEvent* event)
 {
+    event->accept();
+    if (m_walk.isWalking() && !(event->modifiers() & Qt::ControlModifier)) {
+        if (const std::optional<int> to = m_walk.targetOfWheel(event->angleDelta().y()))
+            step(std::clamp(*to, 0, int(m_walk.count()) - 1));
+        return;
+    }
     const double notches = event->angleDelta().y() / WheelNotch;
     if (notches != 0 && !m_picture.isNull())
         zoomBy(std::pow(ViewerGeometry::ZoomStep, notches), event->position());

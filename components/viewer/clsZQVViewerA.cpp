@@ -4,6 +4,8 @@
 #include "components/viewer/ViewerWindow.h"
 #include "platform/ObjectRegistry.h"
 
+#include <algorithm>
+
 namespace {
 // Registered when the library loads, so that creating it by name needs nothing else.
 const bool registered = vk::registerClass(QString::fromLatin1(clsZQVViewerA::ClassName),
@@ -21,4 +23,17 @@ void clsZQVViewerA::ShowFile(const QString& path)
     // No parent: the window lives on after this object and deletes itself when closed.
     auto* window = new vk::ViewerWindow(path);
     window->show();
+}
+
+void clsZQVViewerA::ShowFiles(const QStringList& paths, int index)
+{
+    if (paths.isEmpty())
+        return;
+    index = std::clamp(index, 0, int(paths.size()) - 1);
+    if (!m_window) // no parent either: it lives on after this object, until closed
+        m_window = new vk::ViewerWindow(paths.at(index));
+    m_window->walk(paths, index);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }

@@ -17,7 +17,6 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     QSettings settings(dir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("thumbnails/sharedstore"), false);
     settings.setValue(QStringLiteral("thumbnails/decodebudgetbytes"), 1048576);
-    settings.setValue(QStringLiteral("thumbnails/scalinglayout"), true);
     // A key of another group is not the thumbnails' own.
     settings.setValue(QStringLiteral("ctlThumbViewA1/lookahead"), false);
 
@@ -25,23 +24,30 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     const vk::ThumbnailSettings defaults;
     EXPECT_FALSE(read.sharedStore);
     EXPECT_EQ(read.decodeBudgetBytes, 1048576);
-    EXPECT_TRUE(read.scalingLayout);
-    EXPECT_FALSE(defaults.scalingLayout);
     EXPECT_EQ(read.lookAhead, defaults.lookAhead);
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);
     EXPECT_EQ(read.sharedStoreFolder, defaults.sharedStoreFolder);
 }
 
-// Each drawing and key option has its own key: switched on alone, it leaves the others off.
-TEST(ThumbnailSettingsFile, EachDrawingAndKeyOptionIsReadFromItsOwnKey)
+// Each option beyond the control's own behaviour is off by default and has its own key: switched on
+// alone, it leaves the others off.
+TEST(ThumbnailSettingsFile, EachOptionIsOffByDefaultAndReadFromItsOwnKey)
 {
     using Option = bool vk::ThumbnailSettings::*;
     const std::pair<const char*, Option> options[] = {
         {"keepaspectratio", &vk::ThumbnailSettings::keepAspectRatio},
         {"namesunderpictures", &vk::ThumbnailSettings::namesUnderPictures},
         {"modernkeys", &vk::ThumbnailSettings::modernKeys},
+        {"scalinglayout", &vk::ThumbnailSettings::scalingLayout},
+        {"listssortbyvalue", &vk::ThumbnailSettings::listsSortByValue},
+        {"fileslistunsortedonnewfolder", &vk::ThumbnailSettings::filesListUnsortedOnNewFolder},
+        {"shellfailuremessages", &vk::ThumbnailSettings::shellFailureMessages},
+        {"viewerwalkscatalogue", &vk::ThumbnailSettings::viewerWalksCatalogue},
     };
+    const vk::ThumbnailSettings defaults;
+    for (const auto& [key, option] : options)
+        EXPECT_FALSE(defaults.*option) << key;
     for (const auto& [key, option] : options) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());

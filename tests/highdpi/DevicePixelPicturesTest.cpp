@@ -20,7 +20,9 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -416,6 +418,33 @@ TEST(Viewer, FitsAPictureOfTheWindowsDevicePixelsPixelForPixel)
     EXPECT_TRUE(window->isFitting());
     EXPECT_EQ(window->imageRect(), QRectF(QPointF(0, 0), logical));
     EXPECT_EQ(window->image().size(), devicePixels(logical)) << "decoded at the window's device pixels";
+    const QImage onScreen = window->grab().toImage();
+    EXPECT_TRUE(vk::test::showsCheckerboard(onScreen, onScreen.rect()));
+    window->close(); // deletes itself
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// The picture beside the one shown is decoded ahead at the window's device pixels, so the step
+// to it shows it at once, pixel for pixel.
+TEST(Viewer, WalkingShowsAPictureDecodedAheadAtTheWindowsDevicePixels)
+{
+    const QSize logical(200, 150);
+    PictureFolder folder;
+    const QStringList paths{folder.filePath(QStringLiteral("first.png")), folder.filePath(PictureName)};
+    vk::test::writeCheckerboard(paths[0], devicePixels(logical) / 2);
+    vk::test::writeCheckerboard(paths[1], devicePixels(logical));
+    auto* window = new ViewerWindow(paths[0]);
+    window->resize(logical);
+    window->show();
+    window->walk(paths, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isDecoding() && !window->isDecodingAhead(); }, 10000));
+
+    ASSERT_EQ(window->devicePixelRatioF(), requestedRatio()) << "the screen does not have the ratio asked for";
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(window, &right);
+    EXPECT_FALSE(window->isDecoding()) << "shown from the decode ahead";
+    EXPECT_EQ(window->walkIndex(), 1);
+    EXPECT_EQ(window->image().size(), devicePixels(logical));
     const QImage onScreen = window->grab().toImage();
     EXPECT_TRUE(vk::test::showsCheckerboard(onScreen, onScreen.rect()));
     window->close(); // deletes itself

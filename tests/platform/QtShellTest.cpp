@@ -167,3 +167,66 @@ TEST_F(ShellOverPrivateBus, APathThatNamesNoFileShowsNothing)
 }
 
 } // namespace
+
+// PATH set to one folder of stand-in desktop programs while it lives.
+class DesktopPrograms {
+public:
+    DesktopPrograms() : m_path(qgetenv("PATH")) { qputenv("PATH", m_dir.path().toLocal8Bit()); }
+    ~DesktopPrograms() { qputenv("PATH", m_path); }
+    DesktopPrograms(const DesktopPrograms&) = delete;
+    DesktopPrograms& operator=(const DesktopPrograms&) = delete;
+
+    bool add(const QString& name, const QByteArray& script)
+    {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n" + script) > 0
+               && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
+TEST(QtShell, SaysWhyTheDesktopCannotOpenAFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("a.jpg"));
+    ASSERT_TRUE(QImage(2, 2, QImage::Format_RGB32).save(picture, "JPEG"));
+    const struct {
+        const char* name;
+        const char* opener;     // the xdg-open stand-in, or none
+        const char* mimeAnswer; // what the xdg-mime stand-in prints, or none
+        const char* reason;     // how the reason starts, or none
+    } cases[] = {
+        {"no opener", nullptr, nullptr, "no program that opens files (xdg-open) is installed"},
+        {"no application for the type", "exit 0\n", "", "no application is set to open files of the type"},
+        {"an application for the type", "exit 0\n", "echo viewer.desktop\n", nullptr},
+        {"nobody to ask about types", "exit 0\n", nullptr, nullptr},
+    };
+    QtShell shell;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopPrograms programs;
+        if (c.opener) {
+            ASSERT_TRUE(programs.add(QStringLiteral("xdg-open"), c.opener));
+        }
+        if (c.mimeAnswer) {
+            ASSERT_TRUE(programs.add(QStringLiteral("xdg-mime"), c.mimeAnswer));
+        }
+        const QString reason = shell.whyCannotOpen(picture);
+        if (c.reason) {
+            EXPECT_TRUE(reason.startsWith(QLatin1String(c.reason))) << qPrintable(reason);
+        } else {
+            EXPECT_TRUE(reason.isEmpty()) << qPrintable(reason);
+        }
+    }
+    {
+        DesktopPrograms none;
+        EXPECT_FALSE(shell.openFile(picture));
+        EXPECT_EQ(shell.failureReason(), QStringLiteral("no program that opens files (xdg-open) is installed"));
+    }
+    EXPECT_FALSE(shell.showProperties(folder.filePath(QStringLiteral("gone.jpg"))));
+    EXPECT_EQ(shell.failureReason(), QStringLiteral("the file does not exist"));
+}

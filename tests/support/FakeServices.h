@@ -74,10 +74,16 @@ public:
 
 class FakeShell : public ShellService {
 public:
-    bool openFile(const QString& path) override { opened.append(path); return true; }
-    bool showProperties(const QString& path) override { properties.append(path); return true; }
+    bool openFile(const QString& path) override { opened.append(path); return !fails && failure.isEmpty(); }
+    bool showProperties(const QString& path) override { properties.append(path); return !fails && failure.isEmpty(); }
+    QString whyCannotOpen(const QString& path) override { asked.append(path); return cannotOpen; }
+    QString failureReason() const override { return failure; }
     QStringList opened;
     QStringList properties;
+    QStringList asked;  // paths whyCannotOpen was asked about
+    QString cannotOpen; // whyCannotOpen's answer
+    QString failure;    // when set, openFile and showProperties fail for this reason
+    bool fails = false; // openFile and showProperties fail, for no reason given
 };
 
 class FakeSound : public SoundService {

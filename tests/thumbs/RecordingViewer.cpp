@@ -9,4 +9,10 @@ QStringList& RecordingViewer::shown()
     return paths;
 }
 
+QList<RecordingViewer::Walk>& RecordingViewer::walks()
+{
+    static QList<Walk> calls;
+    return calls;
+}
+
 } // namespace vk::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QStringList>
 
 namespace vk::test {
@@ -11,9 +12,16 @@ namespace vk::test {
 class RecordingViewer : public QObject {
     Q_OBJECT
 public:
+    struct Walk {
+        const QObject* viewer;
+        QStringList paths;
+        int index;
+    };
     static QStringList& shown();
+    static QList<Walk>& walks();
 
     Q_INVOKABLE void ShowFile(const QString& path) { shown().append(path); }
+    Q_INVOKABLE void ShowFiles(const QStringList& paths, int index) { walks().append({this, paths, index}); }
 };
 
 } // namespace vk::test
