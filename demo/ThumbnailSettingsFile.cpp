@@ -17,6 +17,7 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.lookAhead = settings.value(QStringLiteral("lookahead"), read.lookAhead).toBool();
     read.embeddedThumbnails = settings.value(QStringLiteral("embeddedthumbnails"), read.embeddedThumbnails).toBool();
     read.decodeBudgetBytes = settings.value(QStringLiteral("decodebudgetbytes"), read.decodeBudgetBytes).toLongLong();
+    read.errorsBySignalOnly = settings.value(QStringLiteral("errorsbysignalonly"), read.errorsBySignalOnly).toBool();
     settings.endGroup();
     return read;
 }

@@ -126,6 +126,9 @@ struct ThumbnailSettings {
     /// control starts, to half the memory the process has left under its cgroup's limit and the
     /// system's available memory. 0 or less decodes one picture at a time.
     qint64 decodeBudgetBytes = DefaultDecodeBudgetBytes;
+    /// Whether the control reports its errors only through errorOccurred: no call throws and the
+    /// settings' errors show no message box (ctlThumbViewA::setErrorsBySignalOnly changes it).
+    bool errorsBySignalOnly = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

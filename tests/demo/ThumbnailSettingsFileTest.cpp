@@ -15,6 +15,7 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     QSettings settings(dir.filePath(QStringLiteral("demo.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("thumbnails/sharedstore"), false);
     settings.setValue(QStringLiteral("thumbnails/decodebudgetbytes"), 1048576);
+    settings.setValue(QStringLiteral("thumbnails/errorsbysignalonly"), true);
     // A key of another group is not the thumbnails' own.
     settings.setValue(QStringLiteral("ctlThumbViewA1/lookahead"), false);
 
@@ -22,6 +23,8 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     const vk::ThumbnailSettings defaults;
     EXPECT_FALSE(read.sharedStore);
     EXPECT_EQ(read.decodeBudgetBytes, 1048576);
+    EXPECT_NE(read.errorsBySignalOnly, defaults.errorsBySignalOnly);
+    EXPECT_TRUE(read.errorsBySignalOnly);
     EXPECT_EQ(read.lookAhead, defaults.lookAhead);
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);
