@@ -66,4 +66,25 @@ TEST(FormSetup, AFormLoaderSetsABadPathWithoutAnException)
     expectFolderErrorLater(*control);
 }
 
+// The guide's example: a window whose form names a missing folder, showing the error it reports.
+class MyWindow : public QWidget {
+public:
+    MyWindow()
+    {
+        ui.setupUi(this);   // a bad Path in the form throws nothing
+        connect(ui.ctlThumbViewA1, &ctlThumbViewA::errorOccurred, this, &MyWindow::showError);  // it comes here
+    }
+    void showError(int number, const QString&, const QString& source) { shown = source + QString::number(number); }
+    Ui::BadPathForm ui;
+    QString shown;
+};
+
+TEST(FormSetup, TheGuidesWindowShowsTheErrorOfItsForm)
+{
+    MyWindow window;
+    EXPECT_TRUE(window.shown.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.shown, QStringLiteral("Path76"));
+}
+
 } // namespace
