@@ -102,6 +102,12 @@ template <typename Call> void ctlThumbViewA::hostCall(const char* source, Call&&
         m_notifier->sync();
 }
 
+// A let's announcement, run as the public call it ends: a handler may destroy the control or throw.
+void ctlThumbViewA::announceLet(const char* key)
+{
+    hostCall(key, [&] { announce(key); });
+}
+
 void ctlThumbViewA::reportError(int number, const QString& description, const char* source) const
 {
     auto* self = const_cast<ctlThumbViewA*>(this);

@@ -53,10 +53,12 @@ class VUEKIT07_EXPORT ctlThumbViewA : public vk::ThumbViewNotifications {
     Q_PROPERTY(bool TabBookmarks READ TabBookmarks WRITE setTabBookmarks NOTIFY tabBookmarksChanged)
     Q_PROPERTY(bool MenuThumbnail READ MenuThumbnail WRITE setMenuThumbnail NOTIFY menuThumbnailChanged)
     Q_PROPERTY(bool Zoom READ Zoom WRITE setZoom NOTIFY zoomChanged)
-    Q_PROPERTY(QString TabThumbnailsCaption READ TabThumbnailsCaption WRITE setTabThumbnailsCaption NOTIFY tabThumbnailsCaptionChanged)
+    Q_PROPERTY(QString TabThumbnailsCaption READ TabThumbnailsCaption WRITE setTabThumbnailsCaption
+                   NOTIFY tabThumbnailsCaptionChanged)
     Q_PROPERTY(QString TabFilesCaption READ TabFilesCaption WRITE setTabFilesCaption NOTIFY tabFilesCaptionChanged)
     Q_PROPERTY(QString TabBasketCaption READ TabBasketCaption WRITE setTabBasketCaption NOTIFY tabBasketCaptionChanged)
-    Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption NOTIFY tabBookmarksCaptionChanged)
+    Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption
+                   NOTIFY tabBookmarksCaptionChanged)
     Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject CONSTANT DESIGNABLE false)
     Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject CONSTANT DESIGNABLE false)
     Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject CONSTANT DESIGNABLE false)
@@ -225,11 +227,10 @@ private:
     void announce(const char* key);
     template <typename T, typename V> void store(T& field, const V& value, const char* key)
     {
-        hostCall(key, [&] {
-            field = value;
-            announce(key);
-        });
+        field = value;
+        announceLet(key);
     }
+    void announceLet(const char* key);
     // Where the error of a public call goes: as the host chose, or (in a form's setup) only to
     // errorOccurred once the event loop turns.
     enum class ErrorRoute { AsChosen, LaterSignal };

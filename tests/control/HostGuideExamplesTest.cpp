@@ -29,7 +29,8 @@ void followTheControl(ctlThumbViewA* thumbs, QLabel* pages, QStatusBar* status)
     thumbs->setErrorsBySignalOnly(true);
     QObject::connect(thumbs, &ctlThumbViewA::errorOccurred, status,
                      [status](int number, const QString& description, const QString& source) {
-                         status->showMessage(QStringLiteral("%1: error %2, %3").arg(source).arg(number).arg(description));
+                         status->showMessage(
+                             QStringLiteral("%1: error %2, %3").arg(source).arg(number).arg(description));
                      });
 }
 
@@ -52,7 +53,8 @@ TEST(HostGuideExamples, TheNotificationExampleFollowsPagesAndErrors)
     EXPECT_EQ(status->currentMessage(), QStringLiteral("page 1"));
 
     thumbs->setPath(folder.filePath(QStringLiteral("gone"))); // throws nothing
-    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Path: error 76, "))) << status->currentMessage().toStdString();
+    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Path: error 76, ")))
+        << status->currentMessage().toStdString();
 }
 
 TEST(HostGuideExamples, TheSignalSpyExampleRecordsThePagesShown)
@@ -89,14 +91,16 @@ TEST(HostGuideExamples, TheReadmeExampleReportsAMissingFolderWithoutThrowing)
     thumbs->setErrorsBySignalOnly(true);
     QObject::connect(thumbs, &ctlThumbViewA::errorOccurred, status,
                      [status](int number, const QString& description, const QString& source) {
-                         status->showMessage(QStringLiteral("%1: error %2, %3").arg(source).arg(number).arg(description));
+                         status->showMessage(
+                             QStringLiteral("%1: error %2, %3").arg(source).arg(number).arg(description));
                      });
     QObject::connect(thumbs, &ctlThumbViewA::OnPageSelectionDone, status,
                      [status](qint32 page) { status->showMessage(QStringLiteral("page %1").arg(page)); },
                      Qt::QueuedConnection);
-    thumbs->setPath(QStringLiteral("/no/such/folder")); // throws nothing: errorOccurred(76, "Path not found: ...", "Path")
+    thumbs->setPath(QStringLiteral("/no/such/folder")); // throws nothing: errorOccurred(76, "...", "Path")
 
-    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Path: error 76, "))) << status->currentMessage().toStdString();
+    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Path: error 76, ")))
+        << status->currentMessage().toStdString();
 }
 
 } // namespace

@@ -162,7 +162,8 @@ TEST(PropertyChangeSignals, TheControlsOwnChangesAreAnnouncedBeforeTheNextEvent)
     c.InitProperties();
     c.show();
     EventLog log(c);
-    QObject::connect(&c, &ctlThumbViewA::pathChanged, [&] { log.entries << QStringLiteral("pathChanged:") + c.Path(); });
+    QObject::connect(&c, &ctlThumbViewA::pathChanged,
+                     [&] { log.entries << QStringLiteral("pathChanged:") + c.Path(); });
     QObject::connect(&c, &ctlThumbViewA::countChanged,
                      [&] { log.entries << QStringLiteral("countChanged:") + c.Count().toString(); });
     QObject::connect(&c, &ctlThumbViewA::pagesChanged,
@@ -182,7 +183,8 @@ TEST(PropertyChangeSignals, TheControlsOwnChangesAreAnnouncedBeforeTheNextEvent)
     log.entries.clear();
     c.Clear();
     c.GetPathAndDisplay();
-    EXPECT_FALSE(log.entries.contains(QStringLiteral("countChanged:30"))) << "a rescan of the same folder moves nothing";
+    EXPECT_FALSE(log.entries.contains(QStringLiteral("countChanged:30")))
+        << "a rescan of the same folder moves nothing";
 }
 
 } // namespace
