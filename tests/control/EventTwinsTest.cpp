@@ -117,8 +117,9 @@ TEST_F(EventTwinsOnAFolder, TwinsReachAReceiverThroughAQueuedConnection)
     cell->setFocus(Qt::OtherFocusReason);
     QTest::mousePress(cell, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(cell, Qt::LeftButton, {}, QPoint(5, 5));
-    // The scan's own turns of the event loop deliver part of them already; the rest wait for the next.
-    EXPECT_LT(received.size(), 33);
+    // The scan's own turns of the event loop deliver some of them already; a press yields to none,
+    // so its twin waits for the next turn.
+    EXPECT_FALSE(received.join(u',').contains(QLatin1String("down:")));
     QCoreApplication::processEvents();
     ASSERT_EQ(received.size(), 33) << received.join(u',').toStdString();
     EXPECT_EQ(received[0], QStringLiteral("pic0001.jpg"));
