@@ -7,12 +7,15 @@ class ctlThumbViewA;
 
 namespace vk {
 
+class PropertyNotifier;
+
 // Raises the host events as the control's signals: the one place that knows the 26 events.
-// After each one it checks that the handlers left the control alive, and throws
-// ControlDestroyed when they did not.
+// Before each one it announces the property changes made so far; after it, the event's twin
+// with the values the handlers left. After each signal it checks that the handlers left the
+// control alive, and throws ControlDestroyed when they did not.
 class ControlEvents final : public HostEvents {
 public:
-    explicit ControlEvents(ctlThumbViewA& control) : m_control(control) {}
+    ControlEvents(ctlThumbViewA& control, PropertyNotifier& notifier) : m_control(control), m_notifier(notifier) {}
 
     void OnThumbNailClick() override;
     void OnThumbNailDoubleClick() override;
@@ -49,9 +52,10 @@ public:
     void PropertyChanged(const QString& propertyName) override;
 
 private:
-    template <typename Signal, typename... Args> void raise(Signal signal, Args&... args);
+    template <typename Event, typename Twin, typename... Args> void raise(Event event, Twin twin, Args&... args);
 
     ctlThumbViewA& m_control;
+    PropertyNotifier& m_notifier;
 };
 
 } // namespace vk

@@ -74,24 +74,34 @@ void InitProperties(ControlState& state)
     state.TabHeight = DefaultTabHeight;
 }
 
-void ReadProperties(ControlState& state, const PropertyBag& store, MessageBoxService& messageBox)
+void ReadProperties(ControlState& state, const PropertyBag& store, const SettingsErrorReport& report)
 {
     try {
         for (const Setting& setting : settings())
             setting.read(state, store.ReadProperty(QLatin1String(setting.key), setting.defaultValue));
     } catch (const AutomationError& error) {
-        ReportError(messageBox, error);
+        report(error);
     }
 }
 
-void WriteProperties(const ControlState& state, PropertyBag& store, MessageBoxService& messageBox)
+void WriteProperties(const ControlState& state, PropertyBag& store, const SettingsErrorReport& report)
 {
     try {
         for (const Setting& setting : settings())
             store.WriteProperty(QLatin1String(setting.key), setting.get(state), setting.defaultValue);
     } catch (const AutomationError& error) {
-        ReportError(messageBox, error);
+        report(error);
     }
+}
+
+void ReadProperties(ControlState& state, const PropertyBag& store, MessageBoxService& messageBox)
+{
+    ReadProperties(state, store, [&messageBox](const AutomationError& error) { ReportError(messageBox, error); });
+}
+
+void WriteProperties(const ControlState& state, PropertyBag& store, MessageBoxService& messageBox)
+{
+    WriteProperties(state, store, [&messageBox](const AutomationError& error) { ReportError(messageBox, error); });
 }
 
 } // namespace vk

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "control/ThumbViewNotifications.h"
 #include "platform/Collection.h"
 #include "platform/Export.h"
 #include "platform/File.h"
@@ -11,13 +12,17 @@
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace vk {
 class ControlBehaviours;
 class ControlEvents;
 class ControlServices;
+class AutomationError;
 class PropertyBag;
+class PropertyNotifier;
 struct ConstituentParts;
 struct ControlState;
 } // namespace vk
@@ -27,34 +32,38 @@ struct ControlState;
 /// whose arguments are references: a host connected directly may assign to them, and the
 /// control goes on with what the handler left. A handler may also destroy the control; the
 /// call that raised the event then returns at once. Errors of public calls are thrown as
-/// vk::AutomationError.
-class VUEKIT07_EXPORT ctlThumbViewA : public QWidget {
+/// vk::AutomationError and raised as errorOccurred; with setErrorsBySignalOnly(true) only the
+/// signal reports them. The property change signals, the events' value-typed twins and
+/// errorOccurred are declared in vk::ThumbViewNotifications.
+class VUEKIT07_EXPORT ctlThumbViewA : public vk::ThumbViewNotifications {
     Q_OBJECT
     // A form editor offers the stored settings that it can edit (TabHeight, an Integer, is
     // declared int, the integer type form editors edit); the free Variant values, the scan's
     // results and the list views are for code only.
-    Q_PROPERTY(QString Path READ Path WRITE setPath)
-    Q_PROPERTY(QVariant Value READ Value WRITE setValue DESIGNABLE false)
-    Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1 DESIGNABLE false)
-    Q_PROPERTY(QVariant Parameter2 READ Parameter2 WRITE setParameter2 DESIGNABLE false)
-    Q_PROPERTY(QVariant Count READ Count WRITE setCount DESIGNABLE false)
-    Q_PROPERTY(QVariant Pages READ Pages WRITE setPages DESIGNABLE false)
-    Q_PROPERTY(bool Sounds READ Sounds WRITE setSounds)
-    Q_PROPERTY(bool HoverSelection READ HoverSelection WRITE setHoverSelection)
-    Q_PROPERTY(bool TabFiles READ TabFiles WRITE setTabFiles)
-    Q_PROPERTY(bool TabBasket READ TabBasket WRITE setTabBasket)
-    Q_PROPERTY(bool TabBookmarks READ TabBookmarks WRITE setTabBookmarks)
-    Q_PROPERTY(bool MenuThumbnail READ MenuThumbnail WRITE setMenuThumbnail)
-    Q_PROPERTY(bool Zoom READ Zoom WRITE setZoom)
-    Q_PROPERTY(QString TabThumbnailsCaption READ TabThumbnailsCaption WRITE setTabThumbnailsCaption)
-    Q_PROPERTY(QString TabFilesCaption READ TabFilesCaption WRITE setTabFilesCaption)
-    Q_PROPERTY(QString TabBasketCaption READ TabBasketCaption WRITE setTabBasketCaption)
-    Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption)
-    Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject DESIGNABLE false)
-    Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject DESIGNABLE false)
-    Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject DESIGNABLE false)
-    Q_PROPERTY(int TabHeight READ TabHeight WRITE setTabHeight)
-    Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode)
+    Q_PROPERTY(QString Path READ Path WRITE setPath NOTIFY pathChanged)
+    Q_PROPERTY(QVariant Value READ Value WRITE setValue NOTIFY valueChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant Parameter1 READ Parameter1 WRITE setParameter1 NOTIFY parameter1Changed DESIGNABLE false)
+    Q_PROPERTY(QVariant Parameter2 READ Parameter2 WRITE setParameter2 NOTIFY parameter2Changed DESIGNABLE false)
+    Q_PROPERTY(QVariant Count READ Count WRITE setCount NOTIFY countChanged DESIGNABLE false)
+    Q_PROPERTY(QVariant Pages READ Pages WRITE setPages NOTIFY pagesChanged DESIGNABLE false)
+    Q_PROPERTY(bool Sounds READ Sounds WRITE setSounds NOTIFY soundsChanged)
+    Q_PROPERTY(bool HoverSelection READ HoverSelection WRITE setHoverSelection NOTIFY hoverSelectionChanged)
+    Q_PROPERTY(bool TabFiles READ TabFiles WRITE setTabFiles NOTIFY tabFilesChanged)
+    Q_PROPERTY(bool TabBasket READ TabBasket WRITE setTabBasket NOTIFY tabBasketChanged)
+    Q_PROPERTY(bool TabBookmarks READ TabBookmarks WRITE setTabBookmarks NOTIFY tabBookmarksChanged)
+    Q_PROPERTY(bool MenuThumbnail READ MenuThumbnail WRITE setMenuThumbnail NOTIFY menuThumbnailChanged)
+    Q_PROPERTY(bool Zoom READ Zoom WRITE setZoom NOTIFY zoomChanged)
+    Q_PROPERTY(QString TabThumbnailsCaption READ TabThumbnailsCaption WRITE setTabThumbnailsCaption
+                   NOTIFY tabThumbnailsCaptionChanged)
+    Q_PROPERTY(QString TabFilesCaption READ TabFilesCaption WRITE setTabFilesCaption NOTIFY tabFilesCaptionChanged)
+    Q_PROPERTY(QString TabBasketCaption READ TabBasketCaption WRITE setTabBasketCaption NOTIFY tabBasketCaptionChanged)
+    Q_PROPERTY(QString TabBookmarksCaption READ TabBookmarksCaption WRITE setTabBookmarksCaption
+                   NOTIFY tabBookmarksCaptionChanged)
+    Q_PROPERTY(vk::ListView* FilesListviewObject READ FilesListviewObject CONSTANT DESIGNABLE false)
+    Q_PROPERTY(vk::ListView* BasketListviewObject READ BasketListviewObject CONSTANT DESIGNABLE false)
+    Q_PROPERTY(vk::ListView* BookmarksListviewObject READ BookmarksListviewObject CONSTANT DESIGNABLE false)
+    Q_PROPERTY(int TabHeight READ TabHeight WRITE setTabHeight NOTIFY tabHeightChanged)
+    Q_PROPERTY(bool SlideShowMode READ SlideShowMode WRITE setSlideShowMode NOTIFY slideShowModeChanged)
 
 public:
     /// The name the class is registered under, for hosts that create controls by name.
@@ -147,6 +156,13 @@ public:
     void ReadProperties(const vk::PropertyBag& store);
     void WriteProperties(vk::PropertyBag& store) const;
 
+    /// Whether errors are reported only by errorOccurred: then no public call, setProperty or
+    /// invokeMethod throws, and the settings' errors show no message box. A call that fails
+    /// returns what it returns when nothing is found (an empty QVariant, pointer or collection).
+    /// Starts as vk::ThumbnailSettings::errorsBySignalOnly.
+    void setErrorsBySignalOnly(bool bySignalOnly) { m_errorsBySignalOnly = bySignalOnly; }
+    bool errorsBySignalOnly() const { return m_errorsBySignalOnly; }
+
     /// While a form editor designs the control, a let of Path only stores the folder: editing
     /// a form reads no folder and raises no error. The methods still work.
     void setDesignMode(bool designing) { m_designMode = designing; }
@@ -212,15 +228,32 @@ private:
     template <typename T, typename V> void store(T& field, const V& value, const char* key)
     {
         field = value;
-        announce(key);
+        announceLet(key);
     }
+    void announceLet(const char* key);
+    // Where the error of a public call goes: as the host chose, or (in a form's setup) only to
+    // errorOccurred once the event loop turns.
+    enum class ErrorRoute { AsChosen, LaterSignal };
+    template <typename Call>
+    void hostCall(const char* source, Call&& call, ErrorRoute route = ErrorRoute::AsChosen) const;
+    void reportError(int number, const QString& description, const char* source) const;
+    void reportLater(const vk::AutomationError& error, const char* source) const;
+    std::function<void(const vk::AutomationError&)> settingsErrors(const char* source) const;
     bool isOwnBackground(const QMouseEvent* event) const;
 
     // Made in this order and gone in the reverse one: the behaviours first, the services last.
     std::unique_ptr<vk::ControlServices> m_services;
     std::unique_ptr<vk::ControlState> m_state;
     std::unique_ptr<vk::ConstituentParts> m_parts;
+    std::unique_ptr<vk::PropertyNotifier> m_notifier;
     std::unique_ptr<vk::ControlEvents> m_events;
     std::unique_ptr<vk::ControlBehaviours> m_behaviours;
     bool m_designMode = false;
+    bool m_errorsBySignalOnly = false;
+    // Made by the constructor that form builders use, and neither shown nor past a turn of the
+    // event loop since: a form is being set up, and an error of a Path let must not escape it.
+    bool m_formSetup = false;
+    // The error last raised as errorOccurred, so that one passing out through nested calls is
+    // raised once.
+    mutable std::exception_ptr m_reportedError;
 };

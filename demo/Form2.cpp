@@ -257,6 +257,13 @@ void Form2::connectEvents()
         if (button == 1)
             beginDrag();
     });
+    // With errors reported by signal only no call throws: the signal shows them instead.
+    connect(c, &ctlThumbViewA::errorOccurred, this, [this](int, const QString& description, const QString& source) {
+        if (!m_control->errorsBySignalOnly())
+            return;
+        m_dir1->setEnabled(true);
+        showError(QStringLiteral("The control reported an error in %1.").arg(source), description);
+    });
 }
 
 void Form2::Form_Load(const QString& startFolder)

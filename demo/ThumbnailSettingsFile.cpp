@@ -26,6 +26,7 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
         = settings.value(QStringLiteral("fileslistunsortedonnewfolder"), read.filesListUnsortedOnNewFolder).toBool();
     read.shellFailureMessages = settings.value(QStringLiteral("shellfailuremessages"), read.shellFailureMessages).toBool();
     read.viewerWalksCatalogue = settings.value(QStringLiteral("viewerwalkscatalogue"), read.viewerWalksCatalogue).toBool();
+    read.errorsBySignalOnly = settings.value(QStringLiteral("errorsbysignalonly"), read.errorsBySignalOnly).toBool();
     settings.endGroup();
     return read;
 }

@@ -40,12 +40,18 @@ QString ThumbViewDesignerPlugin::domXml() const
 )");
 }
 
+// At run time (a form loader builds the form) the control is made as uic's code makes it, so that
+// an error of the form's Path is reported by signal and the form's setup goes on.
 QWidget* ThumbViewDesignerPlugin::createWidget(QWidget* parent)
 {
-    vk::Services services;
-    if (m_designing)
+    ctlThumbViewA* control = nullptr;
+    if (m_designing) {
+        vk::Services services;
         services.sound = &m_silence;
-    auto* control = new ctlThumbViewA(services, parent);
+        control = new ctlThumbViewA(services, parent);
+    } else {
+        control = new ctlThumbViewA(parent);
+    }
     control->InitProperties();
     control->setDesignMode(m_designing);
     return control;

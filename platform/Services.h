@@ -165,6 +165,9 @@ struct ThumbnailSettings {
     /// Backspace, Page Down, Page Up, Home, End, the wheel; Ctrl and the wheel zoom), its title
     /// saying "<n> of <total>"; off, each preview opens a window of its own on one file.
     bool viewerWalksCatalogue = false;
+    /// Whether the control reports its errors only through errorOccurred: no call throws and the
+    /// settings' errors show no message box (ctlThumbViewA::setErrorsBySignalOnly changes it).
+    bool errorsBySignalOnly = false;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

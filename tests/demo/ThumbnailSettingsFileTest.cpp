@@ -44,6 +44,7 @@ TEST(ThumbnailSettingsFile, EachOptionIsOffByDefaultAndReadFromItsOwnKey)
         {"fileslistunsortedonnewfolder", &vk::ThumbnailSettings::filesListUnsortedOnNewFolder},
         {"shellfailuremessages", &vk::ThumbnailSettings::shellFailureMessages},
         {"viewerwalkscatalogue", &vk::ThumbnailSettings::viewerWalksCatalogue},
+        {"errorsbysignalonly", &vk::ThumbnailSettings::errorsBySignalOnly},
     };
     const vk::ThumbnailSettings defaults;
     for (const auto& [key, option] : options)
