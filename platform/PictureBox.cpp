@@ -124,12 +124,20 @@ void PictureBox::PaintText(const QString& text, const QRect& area, const QFont& 
 {
     ensureSurface();
     // In logical pixels: the painter takes the surface's pixel ratio, so text is as sharp as
-    // the screen allows.
-    const QRectF logical(area.x() / qreal(TwipsPerPixel), area.y() / qreal(TwipsPerPixel),
-                         area.width() / qreal(TwipsPerPixel), area.height() / qreal(TwipsPerPixel));
+    // the screen allows. Area and font follow the layout's scale, as the box itself does.
+    const qreal scale = layoutScale(this);
+    const qreal toPixels = scale / TwipsPerPixel;
+    const QRectF logical(area.x() * toPixels, area.y() * toPixels, area.width() * toPixels, area.height() * toPixels);
+    QFont scaled = font;
+    if (scale != 1.0) {
+        if (font.pixelSize() > 0)
+            scaled.setPixelSize(qMax(1, int(std::lround(font.pixelSize() * scale))));
+        else
+            scaled.setPointSizeF(font.pointSizeF() * scale);
+    }
     {
         QPainter painter(&m_surface);
-        painter.setFont(font);
+        painter.setFont(scaled);
         painter.setPen(colour);
         const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideMiddle, int(logical.width()));
         painter.drawText(logical, Qt::AlignCenter | Qt::TextSingleLine, shown);

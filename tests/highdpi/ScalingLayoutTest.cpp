@@ -5,6 +5,7 @@
 // decoded at the sizes their boxes then have. A fixed control keeps its parts where they are.
 #include "control/ControlBehaviours.h"
 #include "control/ctlThumbViewA.h"
+#include "catalogue/PageNavigator.h"
 #include "core/ConstituentParts.h"
 #include "demo/Form2.h"
 #include "platform/PropertyBag.h"
@@ -327,6 +328,59 @@ TEST(ScalingLayout, DrawsTheListPreviewsAgainAfterAResize)
     const QImage& drawing = preview->surface();
     ASSERT_EQ(drawing.size(), devicePixels(preview->size()));
     EXPECT_EQ(drawing.pixelColor(drawing.width() - 2, drawing.height() - 2), QColor(Qt::red));
+}
+
+// Names under the pictures follow the scale: in a control one and a half times its design size
+// the band at a cell's foot is one and a half times as tall, the picture fills the area above it
+// and the name is drawn inside the band, not where the band lies at the design size.
+TEST(ScalingLayout, KeepsTheNamesInTheBandAtTheCellsFoot)
+{
+    PictureFolder folder;
+    folder.addBmp(QStringLiteral("a-picture-with-a-rather-long-name.bmp"), Qt::blue, {64, 48});
+    FakeServices fakes;
+    Services services = fakes.services();
+    services.thumbnails.scalingLayout = true;
+    services.thumbnails.namesUnderPictures = true;
+    services.thumbnails.sharedStore = false;
+    services.thumbnails.lookAhead = false;
+    ctlThumbViewA control(services);
+    control.InitProperties();
+    control.resize(DesignSize);
+    control.show();
+    control.setPath(folder.path());
+    qint32 page = 1;
+    control.behaviours().navigator().ShowPage(page);
+    const PictureBox* cell = control.behaviours().parts.picThumbNail[1];
+    // The rows of the cell's middle column that show the picture, from the top.
+    const auto pictureRows = [cell] {
+        const QImage& drawing = cell->surface();
+        int rows = 0;
+        while (rows < drawing.height() && drawing.pixelColor(drawing.width() / 2, rows) == QColor(Qt::blue))
+            ++rows;
+        return rows;
+    };
+    const int designBand = cell->surface().height() - pictureRows();
+    ASSERT_GT(designBand, 0);
+
+    control.resize(DesignSize * 3 / 2);
+    Scene::settle();
+    const QImage& drawing = cell->surface();
+    ASSERT_EQ(drawing.size(), devicePixels(QSize(133, 120) * 3 / 2));
+    const int rows = pictureRows();
+    const int band = drawing.height() - rows;
+    EXPECT_NEAR(band, designBand * 3 / 2, 2 * requestedRatio());
+    // The name's dark text, told from the blue picture.
+    int darkAbove = 0;
+    int darkInBand = 0;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const QColor colour = drawing.pixelColor(x, y);
+            if (colour != QColor(Qt::blue) && qGray(colour.rgb()) < 96)
+                ++(y < rows ? darkAbove : darkInBand);
+        }
+    }
+    EXPECT_EQ(darkAbove, 0) << "text drawn over the picture";
+    EXPECT_GT(darkInBand, 20) << "the band shows the name";
 }
 
 TEST(ScalingLayout, TakesWhatAQtLayoutGivesItWhileAFixedControlKeepsItsHints)
