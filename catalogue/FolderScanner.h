@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/PictureKinds.h"
 
 class QObject;
 
@@ -44,8 +45,10 @@ private:
     bool m_scanStarted = false; // the last scan got past opening its folder
 };
 
-// Whether a type text names one of the pictures the catalogue keeps.
+// Whether a type text names one of the pictures the catalogue keeps unless a host asks for more.
 bool isCataloguePictureType(const QString& typeText);
+// Whether the file's name is of one of `kinds`, the pictures the catalogue keeps.
+bool isCataloguePicture(const File& file, PictureKinds kinds);
 // Pages for a picture count: Int(count / 25) + 1, so every page after the first, which starts
 // at (page - 1) * 25, still reaches the last picture.
 double pagesFor(qint32 totalPictures);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureKinds.h"
+
 #include "platform/File.h"
 
 #include <QList>
@@ -35,6 +37,8 @@ public:
 
     // What a click on the window's background does (the demo opens its host window modally).
     void setBackgroundClickHandler(std::function<void()> handler) { m_backgroundClick = std::move(handler); }
+    // The kinds of picture it draws (by default JPEG, BMP and GIF).
+    void setPictureKinds(vk::PictureKinds kinds) { m_pictureKinds = kinds; }
 
     // "INIT": lists the start folder into the file array and List1.
     void Command1_Click();
@@ -71,6 +75,7 @@ private:
     void showFile(vk::PictureBox* box, int position) const;
 
     QString m_startFolder;
+    vk::PictureKinds m_pictureKinds = vk::DefaultPictureKinds;
     vk::MessageBoxService* m_messages = nullptr;
     std::unique_ptr<vk::MessageBoxService> m_ownMessages;
     std::function<void()> m_backgroundClick;

@@ -69,6 +69,7 @@ private:
     std::unique_ptr<vk::MessageBoxService> m_ownMessageBox;
     vk::MessageBoxService* m_messageBox = nullptr;
     ctlThumbViewA* m_control = nullptr;
+    vk::PictureKinds m_pictureKinds = vk::DefaultPictureKinds; // what the control draws, drawn here too
     vk::PictureBox* m_picture1 = nullptr;
     vk::PictureBox* m_picture2 = nullptr;
     vk::PictureBox* m_picture3 = nullptr;

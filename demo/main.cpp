@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> window;
     if (parser.isSet(prototype)) {
         auto form = std::make_unique<Form1>(absoluteFolder);
+        form->setPictureKinds(readThumbnailSettings(settings).pictureKinds);
         form->setBackgroundClickHandler([&settings, absoluteFolder] { runHostModally(settings, absoluteFolder); });
         // A screenshot shows the whole window at its own size: the offscreen screen may be
         // smaller than the window's parts reach.

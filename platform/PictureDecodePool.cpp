@@ -7,6 +7,7 @@
 #include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "platform/RecycledPages.h"
 #include "platform/SharedThumbnailStore.h"
 #include "platform/ThreadScaling.h"
@@ -53,13 +54,8 @@ QString inFlightKey(const PictureDecodePool::Request& request)
 
 QByteArray mimeTypeOf(PictureFormat format)
 {
-    switch (format) {
-    case PictureFormat::Jpeg: return QByteArrayLiteral("image/jpeg");
-    case PictureFormat::Bmp: return QByteArrayLiteral("image/bmp");
-    case PictureFormat::Gif: return QByteArrayLiteral("image/gif");
-    case PictureFormat::Unknown: break;
-    }
-    return {};
+    const PictureCodec* codec = pictureCodec(format);
+    return codec ? QByteArray(codec->mimeType) : QByteArray();
 }
 
 QImage fitted(const QImage& image, QSize pixels)
@@ -201,7 +197,8 @@ void PictureDecodePool::finished()
 QImage PictureDecodePool::make(const Request& request, Priority priority, const Batch::Pending* pending)
 {
     try {
-        Picture picture = request.file ? Picture::tryLoad(*request.file) : Picture::tryLoad(request.path);
+        Picture picture = request.file ? Picture::tryLoad(*request.file, nullptr, m_kinds)
+                                       : Picture::tryLoad(request.path, nullptr, m_kinds);
         if (picture.isNull() || request.pixels.isEmpty())
             return {};
         const ThumbnailCache::Key key{picture.identity(), request.pixels};

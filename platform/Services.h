@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/PictureKinds.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -126,6 +127,10 @@ struct ThumbnailSettings {
     /// control starts, to half the memory the process has left under its cgroup's limit and the
     /// system's available memory. 0 or less decodes one picture at a time.
     qint64 decodeBudgetBytes = DefaultDecodeBudgetBytes;
+    /// The kinds of picture the control lists, by the extensions of their names, and draws;
+    /// by default JPEG, BMP and GIF. A kind whose content the control cannot decode yet is
+    /// listed and drawn as an empty cell, as a broken picture is.
+    PictureKinds pictureKinds = DefaultPictureKinds;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -14,8 +14,8 @@
 namespace vk {
 
 Preview::Preview(const ControlState& state, ConstituentParts& parts, MessageBoxService& messageBox,
-                 SharedOperations& operations)
-    : m_state(state), m_messageBox(messageBox), m_operations(operations)
+                 SharedOperations& operations, PictureKinds kinds)
+    : m_state(state), m_messageBox(messageBox), m_operations(operations), m_kinds(kinds)
 {
     // Each trigger previews its own file, and nothing while there is none.
     const auto previewOf = [this](FilePtr ControlState::*file) {
@@ -39,7 +39,11 @@ void Preview::PreviewFile(const QString& path)
                           OKOnly | Exclamation, QString());
         return;
     }
-    // Called by name; what the viewer makes of the file is its own affair.
+    // Called by name; what the viewer makes of the file is its own affair. Only a control that
+    // draws more kinds than JPEG, BMP and GIF says so: a viewer that knows no such property
+    // gets none.
+    if (m_kinds != DefaultPictureKinds)
+        viewer->setProperty("pictureKinds", int(m_kinds.toInt()));
     QMetaObject::invokeMethod(viewer.get(), "ShowFile", Qt::DirectConnection, Q_ARG(QString, path));
 }
 

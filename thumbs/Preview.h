@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureKinds.h"
+
 #include <QObject>
 
 namespace vk {
@@ -18,8 +20,9 @@ public:
 
     // Follows the thumbnail menu's and the Files menu's Preview entries and a double click on
     // the Files tab's preview box.
+    // The viewer is told the kinds of picture the control draws (`kinds`).
     Preview(const ControlState& state, ConstituentParts& parts, MessageBoxService& messageBox,
-            SharedOperations& operations);
+            SharedOperations& operations, PictureKinds kinds = DefaultPictureKinds);
 
     // A new viewer object shows the file; the control keeps none. When no viewer can be made the
     // user is told so.
@@ -29,6 +32,7 @@ private:
     const ControlState& m_state;
     MessageBoxService& m_messageBox;
     SharedOperations& m_operations;
+    PictureKinds m_kinds;
 };
 
 } // namespace vk

@@ -48,7 +48,7 @@ QString whyNotLoaded(const AutomationError& error, const QString& path)
 }
 } // namespace
 
-ViewerWindow::ViewerWindow(const QString& path) : QWidget(nullptr)
+ViewerWindow::ViewerWindow(const QString& path, PictureKinds kinds) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("ViewerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,18 +56,18 @@ ViewerWindow::ViewerWindow(const QString& path) : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     m_decoder = new ViewerDecoder(this);
     connect(m_decoder, &ViewerDecoder::decoded, this, &ViewerWindow::onDecoded);
-    load(path);
+    load(path, kinds);
 }
 
 ViewerWindow::~ViewerWindow() = default;
 
-void ViewerWindow::load(const QString& path)
+void ViewerWindow::load(const QString& path, PictureKinds kinds)
 {
     m_name = QFileInfo(path).fileName();
     if (m_name.isEmpty())
         m_name = path;
     try {
-        m_picture = Picture::load(path);
+        m_picture = Picture::load(path, kinds);
     } catch (const AutomationError& error) {
         m_picture = {};
         showFailure(whyNotLoaded(error, path));

@@ -23,7 +23,8 @@ class ViewerDecoder;
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ViewerWindow(const QString& path);
+    // Shows the picture at `path` when it is of one of `kinds`.
+    explicit ViewerWindow(const QString& path, PictureKinds kinds = DefaultPictureKinds);
     ~ViewerWindow() override;
 
     QString fileName() const { return m_name; }
@@ -51,7 +52,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void load(const QString& path);
+    void load(const QString& path, PictureKinds kinds);
     void showFailure(const QString& reason);
     void zoomTo(double zoom);
     void zoomBy(double factor, QPointF anchor);
