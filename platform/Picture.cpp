@@ -7,6 +7,7 @@
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
+#include "platform/ExifOrientation.h"
 #include "platform/NativePath.h"
 #include "platform/PictureCodecs.h"
 #include "platform/StrictJpegDecoder.h"
@@ -99,6 +100,9 @@ Picture Picture::open(int directoryFd, const QByteArray& native, PictureKinds ki
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
         data->transformation = reader.transformation();
+    } else if (data->header.format != PictureFormat::Jpeg) {
+        // EXIF data that Qt's decoder passes over (PNG, WebP): turned here.
+        data->transformation = exifOrientation(data->fd, data->header);
     }
     if (data->header.format == PictureFormat::Jpeg)
         data->thumbnail = findEmbeddedThumbnail(data->fd, data->header, data->transformation);

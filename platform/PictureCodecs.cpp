@@ -96,20 +96,23 @@ QImage decodeJpegBmpGif(DescriptorReader& device, const PictureHeader& header, Q
 }
 
 // PNG, WebP and TIFF through Qt's image plugins: at `pixels` where the plugin scales as it
-// decodes, else at the picture's own size (Qt would otherwise scale it on threads of its global
-// pool). An animation gives its first frame.
+// decodes, else at the picture's own size and stretched on this thread (Qt would scale it on
+// threads of its global pool), then turned as the loader read (from Qt's reader where it tells, else from the file's
+// EXIF data). An animation gives its first frame.
 QImage decodeThroughPlugin(DescriptorReader& device, const PictureHeader& header, QSize pixels,
-                           QImageIOHandler::Transformations)
+                           QImageIOHandler::Transformations transformation)
 {
     QImageReader reader(&device);
     restrictReader(reader, header.format);
+    reader.setAutoTransform(false);
     if (reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(pixels);
     QImage image;
     // A decoder that ran out of data may fill the rest and call it a success.
     if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())
         return {};
-    return image;
+    // Stretched before it is turned, so that only the small picture is copied by the turn.
+    return transformed(scaledInThisThread(image, pixels), transformation);
 }
 
 // Every kind, in the order content is tried. HEIF, AVIF and camera raw files have no reader

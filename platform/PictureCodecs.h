@@ -31,7 +31,8 @@ struct PictureCodec {
     // name is of this kind is asked about (camera raw files hold TIFF directories, but are not
     // drawn as TIFF pictures).
     bool byContent = true;
-    // Whether the file may say how the picture is turned (Qt's reader reads it as the file loads).
+    // Whether Qt's reader tells how the picture is turned (read as the file loads); for the
+    // others, the EXIF data the header reader located does (PNG, WebP).
     bool oriented = false;
 
     // The header when the content starts as this kind's does; an invalid one otherwise.
@@ -40,8 +41,8 @@ struct PictureCodec {
     // none: the decode alone tells.
     bool (*isComplete)(ContentBytes& bytes, qint64 size) = nullptr;
     // Decodes what `device` holds, turned as `transformation` says: at exactly `pixels` (the size
-    // before the turn) where the decoder can scale, else at its own size for the caller to stretch
-    // on its own thread; a null image when it does not decode whole.
+    // before the turn), or at its own size for the caller to stretch on its own thread (BMP,
+    // GIF); a null image when it does not decode whole.
     QImage (*decode)(DescriptorReader& device, const PictureHeader& header, QSize pixels,
                      QImageIOHandler::Transformations transformation) = nullptr;
 };

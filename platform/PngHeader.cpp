@@ -17,6 +17,9 @@ constexpr quint32 LongestChunk = 0x7FFFFFFF;
 // The signature, IHDR, one IDAT of at least a byte, and IEND.
 constexpr qint64 SmallestPng = SignatureBytes + (ChunkFrame + IhdrBytes) + (ChunkFrame + 1) + ChunkFrame;
 
+// The chunks before the picture data that are looked through for EXIF data, at most.
+constexpr int MostChunksBeforeData = 64;
+
 bool hasSignature(ContentBytes& bytes)
 {
     uchar magic[SignatureBytes];
@@ -60,6 +63,20 @@ PictureHeader readPngHeader(ContentBytes& bytes)
     header.minimumBytes = SmallestPng;
     header.indexed = colourType == 3;
     header.deep = depth == 16;
+    // An eXIf chunk before the picture data says how the picture is turned.
+    qint64 at = SignatureBytes + ChunkFrame + IhdrBytes;
+    uchar frame[8];
+    for (int i = 0; i < MostChunksBeforeData && bytes.read(at, frame, 8); ++i) {
+        const quint32 length = be32(frame);
+        if (length > LongestChunk || std::memcmp(frame + 4, "IDAT", 4) == 0 || std::memcmp(frame + 4, "IEND", 4) == 0)
+            break;
+        if (std::memcmp(frame + 4, "eXIf", 4) == 0) {
+            header.exifOffset = at + 8;
+            header.exifBytes = length;
+            break;
+        }
+        at += ChunkFrame + qint64(length);
+    }
     return header;
 }
 

@@ -18,6 +18,10 @@ constexpr int Vp8MaxSide = 0x3FFF;
 constexpr uchar Vp8lSignature = 0x2F;
 constexpr uchar Vp8StartCode[3] = {0x9D, 0x01, 0x2A};
 
+// The chunks of an extended file looked through for its EXIF data, at most.
+constexpr int MostChunks = 64;
+constexpr uchar ExifFlag = 0x08;
+
 quint32 le24(const uchar* p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16); }
 
 } // namespace
@@ -71,6 +75,21 @@ PictureHeader readWebpHeader(ContentBytes& bytes)
     header.size = QSize(int(width), int(height));
     header.minimumBytes = riffBytes;
     header.animated = animated;
+    // An extended file that says it holds EXIF data (which tells how the picture is turned) has
+    // it in a chunk of its own, after the picture's.
+    if (std::memcmp(fourcc, "VP8X", 4) == 0 && (data[0] & ExifFlag) != 0) {
+        qint64 at = RiffFrame;
+        uchar chunk[ChunkFrame];
+        for (int i = 0; i < MostChunks && at + ChunkFrame <= riffBytes && bytes.read(at, chunk, ChunkFrame); ++i) {
+            const qint64 length = le32(chunk + 4);
+            if (std::memcmp(chunk, "EXIF", 4) == 0) {
+                header.exifOffset = at + ChunkFrame;
+                header.exifBytes = length;
+                break;
+            }
+            at += ChunkFrame + length + (length & 1); // chunks are padded to an even length
+        }
+    }
     return header;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureHeader.h"
 #include "platform/PictureKinds.h"
+#include "tests/support/CameraJpeg.h"
 #include "tests/support/EncodedPicture.h"
 #include "tests/support/PictureFolder.h"
 
@@ -56,6 +57,21 @@ QByteArray withBe32(QByteArray bytes, qsizetype offset, quint32 value)
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = char(value >> (24 - 8 * i));
     return bytes;
+}
+
+// The PNG with a chunk of `type` holding `data` put straight after its IHDR chunk.
+QByteArray withPngChunk(const QByteArray& png, const char* type, const QByteArray& data)
+{
+    QByteArray chunk = withBe32(QByteArray(4, '\0'), 0, quint32(data.size())) + QByteArray(type, 4) + data;
+    quint32 crc = 0xFFFFFFFF; // over the type and the data
+    for (qsizetype i = 4; i < chunk.size(); ++i) {
+        crc ^= quint8(chunk[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    chunk += withBe32(QByteArray(4, '\0'), 0, ~crc);
+    constexpr qsizetype AfterIhdr = 33;
+    return png.left(AfterIhdr) + chunk + png.mid(AfterIhdr);
 }
 
 class PictureKindsTest : public ::testing::Test {
@@ -146,6 +162,23 @@ TEST_F(PictureKindsTest, ATiffTurnedByItsOrientationIsShownTurned)
     const QImage image = picture.render(QSize(80, 120));
     EXPECT_EQ(image.size(), QSize(80, 120));
     expectQuadrants(image, Qt::blue, Qt::red, Qt::white, Qt::green);
+}
+
+TEST_F(PictureKindsTest, APngTurnedByItsExifChunkIsShownTurned)
+{
+    test::CameraExif exif;
+    exif.orientation = 6; // turned a quarter clockwise
+    exif.recordSize = false;
+    const QByteArray png = encoded(m_quadrants, "png");
+    for (const QByteArray& data : {test::exifBlock(exif), QByteArrayLiteral("Exif\0\0") + test::exifBlock(exif)}) {
+        const Picture picture = Picture::tryLoad(write("turned.png", withPngChunk(png, "eXIf", data)), nullptr,
+                                                 AllPictureKinds);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), m_quadrants.size().transposed());
+        const QImage image = picture.render(QSize(80, 120));
+        EXPECT_EQ(image.size(), QSize(80, 120));
+        expectQuadrants(image, Qt::blue, Qt::red, Qt::white, Qt::green);
+    }
 }
 
 TEST_F(PictureKindsTest, DamagedLyingAndEmptyFilesOfTheNewKindsDrawNothing)
