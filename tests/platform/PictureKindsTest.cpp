@@ -3,8 +3,10 @@
 // readers, decoded through Qt's plugins with the loader's guards, and refused unless asked for.
 #include "platform/FileTypeText.h"
 #include "platform/Picture.h"
+#include "platform/PictureDecodePool.h"
 #include "platform/PictureHeader.h"
 #include "platform/PictureKinds.h"
+#include "platform/SharedThumbnailStore.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/EncodedPicture.h"
 #include "tests/support/PictureFolder.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,47 @@ TEST_F(PictureKindsTest, KindsWithoutADecoderYetLoadAsNoPicture)
     }
     // The same bytes under a TIFF name are a picture.
     EXPECT_FALSE(Picture::tryLoad(write(QStringLiteral("scan.tif"), tiff), nullptr, AllPictureKinds).isNull());
+}
+
+TEST_F(PictureKindsTest, ThePoolKeepsAndStoresThePicturesOfTheNewKindsAsItDoesJpegs)
+{
+    const QImage photo = test::PictureFolder::quadrants(QSize(640, 480));
+    const QStringList paths = {write("photo.png", encoded(photo, "png")), write("photo.webp", encoded(photo, "webp")),
+                               write("photo.tiff", encoded(photo, "tiff"))};
+    const QSize cell(133, 120);
+    QTemporaryDir store;
+    ASSERT_TRUE(store.isValid());
+    QThreadPool workers;
+    const auto pageOf = [&](PictureDecodePool& pool) {
+        QList<PictureDecodePool::Request> requests;
+        for (const QString& path : paths)
+            requests.append({path, cell});
+        int drawn = 0;
+        for (QFuture<QImage>& future : pool.start(requests).futures)
+            drawn += future.result().size() == cell ? 1 : 0;
+        pool.waitForBackground(); // the store's writes
+        return drawn;
+    };
+    {
+        PictureDecodePool pool(workers);
+        pool.setPictureKinds(AllPictureKinds);
+        pool.memoryCache().setCapacity(qint64(16) << 20);
+        pool.setSharedStore(std::make_unique<SharedThumbnailStore>(store.path()));
+        EXPECT_EQ(pageOf(pool), paths.size());
+        EXPECT_EQ(pool.decodedCount(), quint64(paths.size()));
+        // Again: from memory.
+        EXPECT_EQ(pageOf(pool), paths.size());
+        EXPECT_EQ(pool.decodedCount(), quint64(paths.size()));
+    }
+    // A pool that starts afresh reads them from the store.
+    PictureDecodePool again(workers);
+    again.setPictureKinds(AllPictureKinds);
+    again.setSharedStore(std::make_unique<SharedThumbnailStore>(store.path()));
+    EXPECT_EQ(pageOf(again), paths.size());
+    EXPECT_EQ(again.decodedCount(), 0u);
+    // A pool not asked for these kinds draws none of them.
+    PictureDecodePool plain(workers);
+    EXPECT_EQ(pageOf(plain), 0);
 }
 
 } // namespace
