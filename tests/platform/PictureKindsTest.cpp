@@ -77,6 +77,26 @@ QByteArray withPngChunk(const QByteArray& png, const char* type, const QByteArra
     return png.left(AfterIhdr) + chunk + png.mid(AfterIhdr);
 }
 
+// A simple WebP (one VP8 or VP8L chunk) made extended: a VP8X chunk that says EXIF data
+// follows, the picture's chunk, then an EXIF chunk holding `exif`.
+QByteArray webpWithExif(const QByteArray& simple, QSize size, const QByteArray& exif)
+{
+    constexpr qsizetype RiffFrame = 12;
+    constexpr char ExifFlag = 0x08;
+    const auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char(value >> (8 * i)));
+        return out;
+    };
+    QByteArray body = QByteArray("WEBPVP8X") + le(10, 4) + QByteArray(1, ExifFlag) + QByteArray(3, '\0')
+        + le(quint32(size.width() - 1), 3) + le(quint32(size.height() - 1), 3) + simple.mid(RiffFrame)
+        + QByteArray("EXIF") + le(quint32(exif.size()), 4) + exif;
+    if (exif.size() % 2 != 0)
+        body.append('\0');
+    return QByteArray("RIFF") + le(quint32(body.size()), 4) + body;
+}
+
 class PictureKindsTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes)
@@ -182,6 +202,21 @@ TEST_F(PictureKindsTest, APngTurnedByItsExifChunkIsShownTurned)
         EXPECT_EQ(image.size(), QSize(80, 120));
         expectQuadrants(image, Qt::blue, Qt::red, Qt::white, Qt::green);
     }
+}
+
+TEST_F(PictureKindsTest, AWebpTurnedByItsExifChunkIsShownTurned)
+{
+    test::CameraExif exif;
+    exif.orientation = 8; // turned a quarter anticlockwise
+    exif.recordSize = false;
+    const Picture picture = Picture::tryLoad(
+        write("turned.webp", webpWithExif(encoded(m_quadrants, "webp"), m_quadrants.size(), test::exifBlock(exif))),
+        nullptr, AllPictureKinds);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), m_quadrants.size().transposed());
+    const QImage image = picture.render(QSize(80, 120));
+    EXPECT_EQ(image.size(), QSize(80, 120));
+    expectQuadrants(image, Qt::green, Qt::white, Qt::red, Qt::blue);
 }
 
 TEST_F(PictureKindsTest, DamagedLyingAndEmptyFilesOfTheNewKindsDrawNothing)
