@@ -24,7 +24,7 @@ constexpr int PreviewDivisor = 8;
 // One notch of a common mouse wheel.
 constexpr double WheelNotch = 120.0;
 
-QString whyNotLoaded(const AutomationError& error, const QString& path)
+QString whyNotLoaded(const AutomationError& error, const QString& path, PictureKinds kinds)
 {
     switch (error.number()) {
     case AutomationError::FileNotFound:
@@ -41,6 +41,9 @@ QString whyNotLoaded(const AutomationError& error, const QString& path)
         return QStringLiteral("the file cannot be read");
     }
     case AutomationError::InvalidPicture:
+        if (kinds != DefaultPictureKinds)
+            return QStringLiteral("it is not a picture of a kind shown here, or it is damaged or too large to decode "
+                                  "safely");
         return QStringLiteral("it is not a JPEG, BMP or GIF picture, or it is too large to decode safely");
     default:
         return error.description();
@@ -70,7 +73,7 @@ void ViewerWindow::load(const QString& path, PictureKinds kinds)
         m_picture = Picture::load(path, kinds);
     } catch (const AutomationError& error) {
         m_picture = {};
-        showFailure(whyNotLoaded(error, path));
+        showFailure(whyNotLoaded(error, path, kinds));
     }
 
     // As large as the picture wants, within most of the screen.

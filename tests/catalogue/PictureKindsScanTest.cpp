@@ -121,7 +121,8 @@ TEST_F(PictureKindsScan, AskedForEveryKindTheScanListsDescribesAndDrawsThem)
         if (entry.colour.isValid())
             EXPECT_TRUE(!image.isNull() && test::near(image.pixel(image.width() / 2, image.height() / 2), entry.colour));
         else
-            EXPECT_TRUE(image.isNull());
+            EXPECT_TRUE(image.isNull() && viewer->message().contains(QLatin1String("not a picture of a kind shown here")))
+                << viewer->message().toStdString();
         viewer->close();
         QCoreApplication::processEvents();
     }
