@@ -129,5 +129,29 @@ TEST_F(PictureKindsScan, AskedForEveryKindTheScanListsDescribesAndDrawsThem)
     EXPECT_TRUE(fakes.messageBox.calls.isEmpty());
 }
 
+TEST_F(PictureKindsScan, AFocusedCellHandsTheHostItsPictureOfANewKind)
+{
+    fill();
+    const auto shown = control(AllPictureKinds);
+    QList<QColor> handed;
+    QObject::connect(shown.get(), &ctlThumbViewA::SelectedThumbNailImage, shown.get(), [&handed](Picture& picture) {
+        const QImage image = picture.render(QSize(8, 6));
+        handed.append(image.isNull() ? QColor() : QColor(image.pixel(4, 3)));
+    });
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+    const QList<Entry> entries = mixedFolder();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries[i].colour.isValid())
+            continue;
+        SCOPED_TRACE(entries[i].name);
+        handed.clear();
+        shown->behaviours().parts.picThumbNail[size_t(i + 1)]->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_TRUE(test::near(handed.first().rgb(), entries[i].colour));
+    }
+}
+
 } // namespace
 } // namespace vk
