@@ -187,6 +187,8 @@ QImage Picture::renderPicture(QSize pixels) const
     if (device.size() < data.header.minimumBytes)
         return {};
     const PictureCodec& codec = *pictureCodec(data.header.format);
+    if (!codec.decode)
+        return {};
     if (codec.isComplete) {
         ContentBytes bytes(device);
         if (!codec.isComplete(bytes, device.size()))
@@ -194,7 +196,7 @@ QImage Picture::renderPicture(QSize pixels) const
     }
 
     // A progressive JPEG drawn at an eighth or less comes from the scans such a decode reads; the
-    // rest through the decoders above. Both stretch on this thread.
+    // rest through their kind's decoder. Both stretch on this thread.
     const QSize stored = data.swappedByTurn(pixels);
     const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
     const QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation)

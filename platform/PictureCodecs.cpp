@@ -132,7 +132,7 @@ const PictureCodec Codecs[] = {
      decodeThroughPlugin},
     {PictureFormat::Heif, PictureKind::Heif, nullptr, "image/heif", "HEIF", true, false, nullptr, nullptr, nullptr},
     {PictureFormat::Avif, PictureKind::Avif, nullptr, "image/avif", "AVIF", true, false, nullptr, nullptr, nullptr},
-    {PictureFormat::Raw, PictureKind::Raw, nullptr, "image/x-dcraw", "Camera raw", false, true, nullptr, nullptr,
+    {PictureFormat::Raw, PictureKind::Raw, nullptr, "image/x-dcraw", "Camera raw", false, false, nullptr, nullptr,
      nullptr},
 };
 
