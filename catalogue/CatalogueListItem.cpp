@@ -3,6 +3,7 @@
 
 #include "core/ControlState.h"
 #include "platform/ListItems.h"
+#include "platform/PictureKinds.h"
 
 namespace vk {
 
@@ -46,7 +47,9 @@ ListItem* addCatalogueListItem(ListItems& items, const File& file, qint32 index)
     item->setSubItemDate(2, modified);
     item->setSubItemDate(3, accessed);
     item->setSubItemKilobytes(4, size);
-    item->setSubItem(5, file.Type());
+    // A picture's kind describes it; the kinds listed by default read as the file's own type.
+    const QString& kindText = pictureKindTypeText(pictureKindOfName(file.Name()));
+    item->setSubItem(5, kindText.isEmpty() ? file.Type() : kindText);
     item->setSubItemNumber(CatalogueTagColumn, index);
     return item;
 }

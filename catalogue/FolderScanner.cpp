@@ -15,8 +15,16 @@ namespace vk {
 
 bool isCataloguePictureType(const QString& typeText)
 {
-    return typeText == QLatin1String("GIF Image") || typeText == QLatin1String("Bitmap Image")
-        || typeText == QLatin1String("JPEG Image");
+    for (PictureKind kind : eachPictureKind()) {
+        if (DefaultPictureKinds.testFlag(kind) && typeText == pictureKindTypeText(kind))
+            return true;
+    }
+    return false;
+}
+
+bool isCataloguePicture(const File& file, PictureKinds kinds)
+{
+    return kinds.testFlag(pictureKindOfName(file.Name()));
 }
 
 // The count of whole pages plus one (a folder of 25 pictures counts two pages).
@@ -104,11 +112,12 @@ void FolderScanner::ScanFolder()
         throw;
     }
     const qsizetype fileCount = folder->Count();
+    const PictureKinds kinds = m_services.thumbnails().pictureKinds;
     // The pictures' attributes, one stat each, read together before the walk needs them.
     QList<FilePtr> pictures;
     pictures.reserve(fileCount);
     for (const FilePtr& f : folder->Files()) {
-        if (isCataloguePictureType(f->Type()))
+        if (isCataloguePicture(*f, kinds))
             pictures.append(f);
     }
     FileSystemObject::readAttributes(pictures, m_services.workers());
@@ -132,7 +141,7 @@ void FolderScanner::ScanFolder()
         qint16 i = 1;
         for (const FilePtr& listed : folder->Files()) {
             yieldWithin(m_control);
-            if (!isCataloguePictureType(listed->Type()))
+            if (!isCataloguePicture(*listed, kinds))
                 continue;
             FilePtr current = listed;
             m_events.WhileProcessing(current);

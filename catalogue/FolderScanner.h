@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/File.h"
+#include "platform/PictureKinds.h"
 
 class QObject;
 
@@ -46,8 +47,10 @@ private:
     QString m_listedFolder;     // the folder the Files list was last filled from
 };
 
-// Whether a type text names one of the pictures the catalogue keeps.
+// Whether a type text names one of the pictures the catalogue keeps unless a host asks for more.
 bool isCataloguePictureType(const QString& typeText);
+// Whether the file's name is of one of `kinds`, the pictures the catalogue keeps.
+bool isCataloguePicture(const File& file, PictureKinds kinds);
 // Pages for a picture count: Int(count / 25) + 1, so every page after the first, which starts
 // at (page - 1) * 25, still reaches the last picture.
 double pagesFor(qint32 totalPictures);

@@ -39,7 +39,8 @@ ControlBehaviours::ControlBehaviours(QWidget& control, ControlState& state, Cons
       m_magnifier(std::make_unique<Magnifier>(state, parts, services)),
       m_preview(std::make_unique<Preview>(state, parts, services.messageBox(), *this,
                                           services.thumbnails().viewerWalksCatalogue ? Preview::Windows::OneWalking
-                                                                                     : Preview::Windows::OnePerPreview)),
+                                                                                     : Preview::Windows::OnePerPreview,
+                                          services.thumbnails().pictureKinds)),
       m_slideShow(std::make_unique<SlideShow>(state, parts, *this)),
       m_toolbar(std::make_unique<ToolbarButtons>(parts, *this)),
       m_cells(std::make_unique<ThumbCells>(state, parts, events, services, *this)),

@@ -145,6 +145,7 @@ ControlServices::ControlServices(const QObject& control, const Services& given)
     m_thumbnails = given.thumbnails;
     m_decodePool->memoryCache().setCapacity(m_thumbnails.memoryCacheBytes);
     m_decodePool->setEmbeddedThumbnailsAllowed(m_thumbnails.embeddedThumbnails);
+    m_decodePool->setPictureKinds(m_thumbnails.pictureKinds);
     if (m_thumbnails.sharedStore)
         m_decodePool->setSharedStore(std::make_unique<SharedThumbnailStore>(m_thumbnails.sharedStoreFolder));
 }
@@ -153,7 +154,7 @@ ControlServices::~ControlServices() = default;
 
 Picture ControlServices::openPicture(const File& file) const
 {
-    Picture picture = Picture::tryLoad(file);
+    Picture picture = Picture::tryLoad(file, nullptr, m_thumbnails.pictureKinds);
     picture.setEmbeddedThumbnailAllowed(m_thumbnails.embeddedThumbnails);
     return picture;
 }

@@ -172,7 +172,7 @@ void Form1::showFile(vk::PictureBox* box, int position) const
     const vk::FilePtr file = fileAt(position);
     if (!file)
         return;
-    const vk::Picture picture = vk::Picture::tryLoad(*file);
+    const vk::Picture picture = vk::Picture::tryLoad(*file, nullptr, m_pictureKinds);
     if (picture.isNull())
         return;
     box->PaintWhole(picture, m_pictureFit);

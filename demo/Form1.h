@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureKinds.h"
+
 #include "platform/File.h"
 #include "platform/PictureFit.h"
 
@@ -39,6 +41,8 @@ public:
     // How the shown file is drawn: stretched (the default) or with its shape kept, as the
     // control's settings choose for the control.
     void setPictureFit(vk::PictureFit fit) { m_pictureFit = fit; }
+    // The kinds of picture it draws (by default JPEG, BMP and GIF).
+    void setPictureKinds(vk::PictureKinds kinds) { m_pictureKinds = kinds; }
 
     // "INIT": lists the start folder into the file array and List1.
     void Command1_Click();
@@ -75,6 +79,7 @@ private:
     void showFile(vk::PictureBox* box, int position) const;
 
     QString m_startFolder;
+    vk::PictureKinds m_pictureKinds = vk::DefaultPictureKinds;
     vk::MessageBoxService* m_messages = nullptr;
     std::unique_ptr<vk::MessageBoxService> m_ownMessages;
     std::function<void()> m_backgroundClick;

@@ -85,6 +85,7 @@ Form2::Form2(QSettings& settings, const vk::Services& controlServices, vk::Messa
     setWindowTitle(QStringLiteral("Thumb Control"));
     setWindowIcon(ctlThumbViewA::toolboxPicture());
     m_control = new ctlThumbViewA(controlServices);
+    m_pictureKinds = controlServices.thumbnails.pictureKinds;
     buildParts(controlServices.thumbnails.scalingLayout);
 
     // The demo's saved settings: silent, no thumbnail menu, empty tab captions; every other
@@ -206,7 +207,7 @@ void Form2::connectEvents()
     connect(c, &ctlThumbViewA::OnThumbNailGotGocus, this, [this](vk::FilePtr& file) {
         if (!file)
             return;
-        paintFilling(m_picture2, vk::Picture::tryLoad(*file), m_pictureFit);
+        paintFilling(m_picture2, vk::Picture::tryLoad(*file, nullptr, m_pictureKinds), m_pictureFit);
         m_label2->setText(file->Name());
     });
     connect(c, &ctlThumbViewA::OnThumbNailMouseDown, this,

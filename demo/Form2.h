@@ -74,6 +74,7 @@ private:
     // How the focused and handed-over pictures are drawn, as the control draws its own.
     vk::PictureFit m_pictureFit = vk::PictureFit::Stretch;
     ctlThumbViewA* m_control = nullptr;
+    vk::PictureKinds m_pictureKinds = vk::DefaultPictureKinds; // what the control draws, drawn here too
     vk::PictureBox* m_picture1 = nullptr;
     vk::PictureBox* m_picture2 = nullptr;
     vk::PictureBox* m_picture3 = nullptr;

@@ -5,6 +5,24 @@
 
 namespace {
 const QString Group = QStringLiteral("thumbnails");
+
+// The kinds named in a list ("jpeg, png, raw", or a list QSettings read from commas); "all"
+// names every kind, and a name no kind has is passed over.
+vk::PictureKinds pictureKindsFrom(const QVariant& value)
+{
+    const QStringList names = value.metaType().id() == QMetaType::QStringList
+        ? value.toStringList()
+        : value.toString().split(QLatin1Char(','));
+    vk::PictureKinds kinds;
+    for (const QString& name : names) {
+        const QString trimmed = name.trimmed();
+        if (trimmed.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+            kinds |= vk::AllPictureKinds;
+        else
+            kinds |= vk::pictureKindNamed(trimmed);
+    }
+    return kinds;
+}
 } // namespace
 
 vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
@@ -27,6 +45,8 @@ vk::ThumbnailSettings readThumbnailSettings(QSettings& settings)
     read.shellFailureMessages = settings.value(QStringLiteral("shellfailuremessages"), read.shellFailureMessages).toBool();
     read.viewerWalksCatalogue = settings.value(QStringLiteral("viewerwalkscatalogue"), read.viewerWalksCatalogue).toBool();
     read.errorsBySignalOnly = settings.value(QStringLiteral("errorsbysignalonly"), read.errorsBySignalOnly).toBool();
+    if (const QVariant kinds = settings.value(QStringLiteral("picturekinds")); kinds.isValid())
+        read.pictureKinds = pictureKindsFrom(kinds);
     settings.endGroup();
     return read;
 }

@@ -95,7 +95,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> window;
     if (parser.isSet(prototype)) {
         auto form = std::make_unique<Form1>(absoluteFolder);
-        form->setPictureFit(vk::pictureFitFor(readThumbnailSettings(settings)));
+        const vk::ThumbnailSettings thumbnails = readThumbnailSettings(settings);
+        form->setPictureFit(vk::pictureFitFor(thumbnails));
+        form->setPictureKinds(thumbnails.pictureKinds);
         form->setBackgroundClickHandler([&settings, absoluteFolder] { runHostModally(settings, absoluteFolder); });
         // A screenshot shows the whole window at its own size: the offscreen screen may be
         // smaller than the window's parts reach.

@@ -3,8 +3,8 @@
 // start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation, with a camera's
 // thumbnail in their EXIF block, progressive ones of each subsampling with restart markers and
 // several DC refinement scans), the EXIF data of those alone, BMPs of each
-// depth Qt writes, GIFs, and PNGs as the shared thumbnail store keeps them, one of them stored
-// in a size class it does not fit.
+// depth Qt writes, GIFs, PNGs, WebPs and TIFFs, and PNGs as the shared thumbnail store keeps
+// them, one of them stored in a size class it does not fit.
 #include "StoredThumbnailOriginal.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/ProgressiveJpeg.h"
@@ -93,6 +93,18 @@ int main(int argc, char** argv)
     done &= write(picture(QSize(9, 7), QImage::Format_ARGB32), "argb32.bmp", "bmp");
     done &= write(picture(QSize(9, 7), QImage::Format_Indexed8), "indexed8.bmp", "bmp");
     done &= write(picture(QSize(9, 7), QImage::Format_Mono), "mono.bmp", "bmp");
+    // The kinds a control lists when asked: PNG of each colour type, lossy and lossless WebP,
+    // TIFF of both byte orders' writers' usual layouts, one turned.
+    done &= write(picture(QSize(9, 7)), "rgb.png", "png");
+    done &= write(picture(QSize(9, 7), QImage::Format_ARGB32), "argb.png", "png");
+    done &= write(picture(QSize(9, 7), QImage::Format_Indexed8), "indexed.png", "png");
+    done &= write(picture(QSize(9, 7), QImage::Format_Grayscale16), "grey16.png", "png");
+    done &= write(picture(QSize(9, 7)), "lossy.webp", "webp", quality(50));
+    done &= write(picture(QSize(9, 7)), "lossless.webp", "webp", quality(100));
+    done &= write(picture(QSize(9, 7)), "rgb.tif", "tiff");
+    done &= write(picture(QSize(9, 7), QImage::Format_Mono), "mono.tif", "tiff");
+    done &= write(picture(QSize(9, 7)), "turned.tif", "tiff",
+                  [](QImageWriter& w) { w.setTransformation(QImageIOHandler::TransformationRotate90); });
     // Qt writes no GIF: one pixel of a two-colour table, in both versions of the format.
     const QByteArray gifImage = QByteArrayLiteral(",\0\0\0\0\1\0\1\0\0\2\2D\1\0;");
     done &= writeBytes("pixel89a.gif", QByteArrayLiteral("GIF89a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\4\1\0\0\0\0")

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: arbitrary content given to the JPEG, BMP and GIF header readers, the GIF
-// block walk and the decode estimate, from a seekable buffer and from a position past its start.
+// libFuzzer target: arbitrary content given to the header readers of every kind (JPEG, BMP, GIF,
+// PNG, WebP, TIFF), the GIF block walk, the PNG chunk walk and the decode estimate, from a seekable buffer and from a position past its start.
 //
 // Checks what the loader relies on: the device is put back where it stood, a header that is
 // valid declares a size the estimate can price without overflow, and the whole picture never
 // costs less than a drawing of it. (A smaller drawing may cost more than a larger one: a JPEG
 // drawn tiny is held whole at 1/8, where a larger drawing's rows stream into the averaging.)
+#include "platform/ContentBytes.h"
 #include "platform/PictureHeader.h"
+#include "platform/PngHeader.h"
 
 #include <QBuffer>
 #include <cstdint>
@@ -24,9 +26,18 @@ void fail(const char* what)
 void readFrom(QBuffer& buffer, qint64 start)
 {
     buffer.seek(start);
-    const vk::PictureHeader header = vk::readPictureHeader(buffer);
+    const vk::PictureHeader header = vk::readPictureHeader(buffer, vk::AllPictureKinds);
     if (buffer.pos() != start)
         fail("the header reader moved the device");
+    {
+        vk::ContentBytes bytes(buffer);
+        const qint64 size = buffer.size() - start;
+        const qint64 end = vk::pngChunksEnd(bytes, size);
+        if (end != -1 && (end < 8 || end > size))
+            fail("the PNG chunks end outside the content");
+    }
+    if (buffer.pos() != start)
+        fail("the PNG chunk walk moved the device");
     vk::gifIsComplete(buffer);
     if (buffer.pos() != start)
         fail("the GIF block walk moved the device");

@@ -6,6 +6,7 @@
 #include "platform/File.h"
 #include "platform/FileTypeText.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -20,13 +21,8 @@ const char* const fieldNames[] = {"Name:", "Folder:", "Size:", "Type:", "Created
 
 QString formatText(PictureFormat format)
 {
-    switch (format) {
-    case PictureFormat::Jpeg: return QStringLiteral("JPEG");
-    case PictureFormat::Bmp: return QStringLiteral("BMP");
-    case PictureFormat::Gif: return QStringLiteral("GIF");
-    case PictureFormat::Unknown: break;
-    }
-    return {};
+    const PictureCodec* codec = pictureCodec(format);
+    return codec ? QString::fromLatin1(codec->displayName) : QString();
 }
 
 } // namespace

@@ -2,13 +2,14 @@
 #include "platform/Picture.h"
 
 #include "platform/AutomationError.h"
+#include "platform/ContentBytes.h"
 #include "platform/DcScanDecode.h"
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
-#include "platform/MappedImage.h"
+#include "platform/ExifOrientation.h"
 #include "platform/NativePath.h"
-#include "platform/ScaledJpegDecoder.h"
+#include "platform/PictureCodecs.h"
 #include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
 
@@ -22,83 +23,6 @@
 #include <utility>
 
 namespace vk {
-
-namespace {
-
-QByteArray readerFormat(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Jpeg: return QByteArrayLiteral("jpeg");
-    case PictureFormat::Bmp: return QByteArrayLiteral("bmp");
-    case PictureFormat::Gif: return QByteArrayLiteral("gif");
-    case PictureFormat::Unknown: break;
-    }
-    return {};
-}
-
-// Only the decoder the content was sniffed as: Qt must never hand these bytes to another
-// plugin, whatever they or the file name look like.
-void restrictReader(QImageReader& reader, PictureFormat format)
-{
-    reader.setFormat(readerFormat(format));
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(int(PictureDecodeLimitBytes >> 20));
-    reader.setAutoTransform(true);
-}
-
-// Decodes what `device` holds and turns it as the picture is turned: a JPEG at exactly `pixels`
-// (the size before the turn), the other pictures at their own size, for the caller to stretch;
-// null when it does not decode whole. Runs on the calling thread (but for Qt's scaling of CMYK
-// JPEGs, which are rare).
-QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pixels,
-                QImageIOHandler::Transformations transformation)
-{
-    if (header.format == PictureFormat::Jpeg) {
-        QImage image;
-        const ScaledJpegDecoder::Outcome outcome = ScaledJpegDecoder::decode(device, pixels, image);
-        if (outcome != ScaledJpegDecoder::Outcome::NotHandled) {
-            // A decoder that ran out of data fills the rest with grey and calls it a success.
-            if (outcome == ScaledJpegDecoder::Outcome::Failed || device.wantedMoreThanThere() || device.failed())
-                return {};
-            return transformed(image, transformation);
-        }
-        device.seek(0);
-    }
-    QImageReader reader(&device);
-    restrictReader(reader, header.format);
-    const bool palette = header.format == PictureFormat::Bmp && header.indexed;
-    QImage image;
-    if (header.format == PictureFormat::Bmp) {
-        // Qt's BMP reader decodes into the image it is given when that has the picture's size and
-        // format (8-bit indices for palette pictures, 32-bit pixels for the others, unless they
-        // have alpha), and leaves the pixels that run-length data skips or never reaches as they
-        // are: given none, they would hold whatever the memory held before.
-        image = mappedImage(header.size, palette ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-        if (image.isNull())
-            return {};
-    } else if (header.format == PictureFormat::Jpeg) {
-        // Only what the decoder above leaves (CMYK): Qt's reader scales it itself.
-        reader.setScaledSize(pixels);
-    }
-    // A decoder that ran out of data fills the rest with grey and calls it a success.
-    if (!reader.read(&image) || image.isNull() || device.wantedMoreThanThere() || device.failed())
-        return {};
-    if (palette) {
-        // Pixels may name colours past the end of the file's palette, and Qt's conversions look
-        // them up without a bound: every index gets a colour (black) before the picture is scaled.
-        // (One-bit pictures come as Qt's two-colour format, the rest as 8-bit indices.)
-        const qsizetype indices = qsizetype(1) << qMin(image.depth(), 8);
-        if (image.depth() <= 8 && image.colorCount() < indices) {
-            QList<QRgb> colours = image.colorTable();
-            colours.resize(indices, qRgb(0, 0, 0));
-            image.setColorTable(colours);
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 struct Picture::Data {
     ~Data()
@@ -121,20 +45,21 @@ struct Picture::Data {
     }
 };
 
-Picture Picture::load(const QString& path)
+Picture Picture::load(const QString& path, PictureKinds kinds)
 {
     // A name the system cannot be given is no file: open refuses the empty name.
-    return open(AT_FDCWD, NativePath::systemPath(path).value_or(QByteArray()));
+    return open(AT_FDCWD, NativePath::systemPath(path).value_or(QByteArray()), kinds, pictureKindOfName(path));
 }
 
-Picture Picture::load(const File& file)
+Picture Picture::load(const File& file, PictureKinds kinds)
 {
+    const PictureKind named = pictureKindOfName(file.Name());
     if (const auto& directory = file.directory())
-        return open(directory->fd(), file.nativeName());
-    return open(AT_FDCWD, file.nativePath());
+        return open(directory->fd(), file.nativeName(), kinds, named);
+    return open(AT_FDCWD, file.nativePath(), kinds, named);
 }
 
-Picture Picture::open(int directoryFd, const QByteArray& native)
+Picture Picture::open(int directoryFd, const QByteArray& native, PictureKinds kinds, PictureKind named)
 {
     // A NUL would end the name early and open some other file.
     if (native.isEmpty() || native.contains('\0'))
@@ -159,7 +84,7 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
     data->identity = FileIdentity::of(st);
 
     DescriptorReader device(data->fd);
-    data->header = readPictureHeader(device);
+    data->header = readPictureHeader(device, kinds, named);
     if (device.failed())
         throw AutomationError(AutomationError::PathFileAccessError, {});
     if (!data->header.valid())
@@ -168,24 +93,30 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
     if (vk::estimatedDecodeBytes(data->header, QSize(1, 1)) > PictureDecodeLimitBytes)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
-    if (data->header.format == PictureFormat::Jpeg) {
+    if (data->header.format == PictureFormat::Jpeg)
         data->dcScanCoefficientBytes = dcScanCoefficientBytes(device);
-        // Qt's own reading of the EXIF orientation, so that size() agrees with what render applies.
+    if (pictureCodec(data->header.format)->oriented) {
+        // Qt's own reading of the orientation, so that size() agrees with what render applies.
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
         data->transformation = reader.transformation();
-        data->thumbnail = findEmbeddedThumbnail(data->fd, data->header, data->transformation);
+    } else if (data->header.format != PictureFormat::Jpeg) {
+        // EXIF data that Qt's decoder passes over (PNG, WebP): turned here.
+        data->transformation = exifOrientation(data->fd, data->header);
     }
+    if (data->header.format == PictureFormat::Jpeg)
+        data->thumbnail = findEmbeddedThumbnail(data->fd, data->header, data->transformation);
 
     Picture picture;
     picture.m_data = std::move(data);
     return picture;
 }
 
-template <typename Source> Picture Picture::tryLoading(const Source& source, QString* error) noexcept
+template <typename Source>
+Picture Picture::tryLoading(const Source& source, PictureKinds kinds, QString* error) noexcept
 {
     try {
-        return load(source);
+        return load(source, kinds);
     } catch (const AutomationError& e) {
         if (error)
             *error = e.description();
@@ -196,8 +127,14 @@ template <typename Source> Picture Picture::tryLoading(const Source& source, QSt
     return {};
 }
 
-Picture Picture::tryLoad(const QString& path, QString* error) noexcept { return tryLoading(path, error); }
-Picture Picture::tryLoad(const File& file, QString* error) noexcept { return tryLoading(file, error); }
+Picture Picture::tryLoad(const QString& path, QString* error, PictureKinds kinds) noexcept
+{
+    return tryLoading(path, kinds, error);
+}
+Picture Picture::tryLoad(const File& file, QString* error, PictureKinds kinds) noexcept
+{
+    return tryLoading(file, kinds, error);
+}
 
 QSize Picture::size() const
 {
@@ -249,15 +186,21 @@ QImage Picture::renderPicture(QSize pixels) const
     DescriptorReader device(data.fd);
     if (device.size() < data.header.minimumBytes)
         return {};
-    if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
+    const PictureCodec& codec = *pictureCodec(data.header.format);
+    if (!codec.decode)
         return {};
+    if (codec.isComplete) {
+        ContentBytes bytes(device);
+        if (!codec.isComplete(bytes, device.size()))
+            return {};
+    }
 
     // A progressive JPEG drawn at an eighth or less comes from the scans such a decode reads; the
-    // rest through the decoders above. Both stretch on this thread.
+    // rest through their kind's decoder. Both stretch on this thread.
     const QSize stored = data.swappedByTurn(pixels);
     const std::optional<QImage> fromDcScans = decodeFromDcScans(device, data.header, stored);
     const QImage image = fromDcScans ? transformed(*fromDcScans, data.transformation)
-                                     : decodeAt(device, data.header, stored, data.transformation);
+                                     : codec.decode(device, data.header, stored, data.transformation);
     return image.isNull() ? image : scaledInThisThread(image, pixels);
 }
 

@@ -23,13 +23,14 @@ public:
     Picture() = default; ///< the empty picture
 
     /// Throws AutomationError 53 when the file is missing, 75 when it is not a regular file or
-    /// cannot be opened, 481 when its content is not JPEG, BMP or GIF or would take too much
-    /// memory to decode.
-    static Picture load(const QString& path);
-    static Picture tryLoad(const QString& path, QString* error = nullptr) noexcept;
+    /// cannot be opened, 481 when its content is none of `kinds` (by default JPEG, BMP or GIF),
+    /// is of a kind that cannot be decoded yet, or would take too much memory to decode.
+    static Picture load(const QString& path, PictureKinds kinds = DefaultPictureKinds);
+    static Picture tryLoad(const QString& path, QString* error = nullptr,
+                           PictureKinds kinds = DefaultPictureKinds) noexcept;
     /// A listed file, opened inside the folder it was listed from.
-    static Picture load(const File& file);
-    static Picture tryLoad(const File& file, QString* error = nullptr) noexcept;
+    static Picture load(const File& file, PictureKinds kinds = DefaultPictureKinds);
+    static Picture tryLoad(const File& file, QString* error = nullptr, PictureKinds kinds = DefaultPictureKinds) noexcept;
 
     bool isNull() const { return !m_data; }
     /// The opened file's identity and version, read when it was opened.
@@ -64,8 +65,9 @@ public:
 
 private:
     struct Data;
-    static Picture open(int directoryFd, const QByteArray& nativeName);
-    template <typename Source> static Picture tryLoading(const Source& source, QString* error) noexcept;
+    static Picture open(int directoryFd, const QByteArray& nativeName, PictureKinds kinds, PictureKind named);
+    template <typename Source>
+    static Picture tryLoading(const Source& source, PictureKinds kinds, QString* error) noexcept;
     std::shared_ptr<const Data> m_data;
     bool m_embeddedThumbnailAllowed = true;
 };

@@ -7,6 +7,7 @@
 #include "platform/ThreadHandOver.h"
 #include "platform/NativePath.h"
 #include "platform/Picture.h"
+#include "platform/PictureCodecs.h"
 #include "platform/RecycledPages.h"
 #include "platform/SharedThumbnailStore.h"
 #include "platform/ThreadScaling.h"
@@ -54,13 +55,8 @@ QString inFlightKey(const PictureDecodePool::Request& request)
 
 QByteArray mimeTypeOf(PictureFormat format)
 {
-    switch (format) {
-    case PictureFormat::Jpeg: return QByteArrayLiteral("image/jpeg");
-    case PictureFormat::Bmp: return QByteArrayLiteral("image/bmp");
-    case PictureFormat::Gif: return QByteArrayLiteral("image/gif");
-    case PictureFormat::Unknown: break;
-    }
-    return {};
+    const PictureCodec* codec = pictureCodec(format);
+    return codec ? QByteArray(codec->mimeType) : QByteArray();
 }
 
 QImage fitted(const QImage& image, QSize pixels)
@@ -202,7 +198,8 @@ void PictureDecodePool::finished()
 QImage PictureDecodePool::make(const Request& asked, Priority priority, const Batch::Pending* pending)
 {
     try {
-        Picture picture = asked.file ? Picture::tryLoad(*asked.file) : Picture::tryLoad(asked.path);
+        Picture picture = asked.file ? Picture::tryLoad(*asked.file, nullptr, m_kinds)
+                                     : Picture::tryLoad(asked.path, nullptr, m_kinds);
         if (picture.isNull() || asked.pixels.isEmpty())
             return {};
         // From here on the pixels are those the picture covers in its box.

@@ -97,6 +97,9 @@ public:
     // Whether pictures are drawn from the thumbnails cameras store in them when those cover the
     // request (by default); set before the first request, or never.
     void setEmbeddedThumbnailsAllowed(bool allowed) { m_embeddedThumbnails = allowed; }
+    // The kinds of picture it decodes (by default JPEG, BMP and GIF); set before the first
+    // request, or never.
+    void setPictureKinds(PictureKinds kinds) { m_kinds = kinds; }
 
     // The most that decodes running together have reserved so far.
     qint64 peakReservedBytes() const;
@@ -150,6 +153,7 @@ private:
     ThumbnailCache m_cache;
     std::unique_ptr<SharedThumbnailStore> m_store;
     bool m_embeddedThumbnails = true;
+    PictureKinds m_kinds = DefaultPictureKinds;
     std::atomic<quint64> m_decoded = 0;
     std::atomic<quint64> m_fromEmbedded = 0;
     DecodeObserver m_beforeDecode;

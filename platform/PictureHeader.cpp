@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PictureHeader.h"
 
-#include "platform/BmpHeader.h"
 #include "platform/ContentBytes.h"
 #include "platform/GifHeader.h"
-#include "platform/JpegHeader.h"
 #include "platform/ScaledJpegDecoder.h"
 
 #include <QIODevice>
 #include <QtMath>
-
-#include <cstring>
 
 namespace vk {
 
@@ -21,19 +17,7 @@ bool PictureHeader::valid() const
 
 PictureHeader readPictureHeader(QIODevice& device)
 {
-    if (!device.isReadable())
-        return {};
-    ContentBytes bytes(device);
-    uchar magic[6];
-    if (!bytes.read(0, magic, 2))
-        return {};
-    if (magic[0] == 0xFF && magic[1] == 0xD8)
-        return readJpegHeader(bytes);
-    if (magic[0] == 'B' && magic[1] == 'M')
-        return readBmpHeader(bytes);
-    if (bytes.read(0, magic, 6) && (std::memcmp(magic, "GIF87a", 6) == 0 || std::memcmp(magic, "GIF89a", 6) == 0))
-        return readGifHeader(bytes);
-    return {};
+    return readPictureHeader(device, DefaultPictureKinds);
 }
 
 qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
@@ -66,6 +50,22 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
         const qint64 rows = (outWidth + 64) * 4 * 96;
         const qint64 coefficients = header.progressive ? header.coefficientBytes : 0;
         return saturatingSum(coefficients + decoded + rows, resultBytes);
+    }
+    case PictureFormat::Png:
+    case PictureFormat::Tiff:
+    case PictureFormat::WebP:
+    case PictureFormat::Heif:
+    case PictureFormat::Avif:
+    case PictureFormat::Raw: {
+        // Qt's plugins decode the whole picture (64 bits a pixel for 16-bit samples, 8-bit
+        // indices first for a palette), and an animation's canvas besides, before it is scaled.
+        const qint64 pixels = width * height;
+        qint64 decoded = saturatingProduct(pixels, header.deep ? 8 : 4);
+        if (header.indexed)
+            decoded = saturatingSum(decoded, pixels);
+        if (header.animated)
+            decoded = saturatingSum(decoded, saturatingProduct(pixels, 4));
+        return saturatingSum(decoded, resultBytes);
     }
     case PictureFormat::Unknown:
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/PictureKinds.h"
 
 #include <QSize>
 #include <QtGlobal>
@@ -14,7 +15,7 @@ namespace vk {
 // sizes far beyond what their few bytes could fill.
 inline constexpr qint64 PictureDecodeLimitBytes = qint64(512) << 20;
 
-enum class PictureFormat { Unknown, Jpeg, Bmp, Gif };
+enum class PictureFormat { Unknown, Jpeg, Bmp, Gif, Png, WebP, Tiff, Heif, Avif, Raw };
 
 // What the first bytes of picture content say about it, read without decoding anything.
 struct VUEKIT07_EXPORT PictureHeader {
@@ -29,13 +30,20 @@ struct VUEKIT07_EXPORT PictureHeader {
     // when there is no such segment, or more than one, so that nobody has to guess which counts.
     qint64 exifOffset = 0;
     qint64 exifBytes = 0;
+    bool deep = false;            // PNG, TIFF: 16 bits a sample, decoded at 64 bits a pixel
+    bool animated = false;        // WebP: frames put together on a canvas of their own
 
     bool valid() const;
 };
 
 // Reads from the device's current position and puts the position back, so the decoder that
-// comes next starts from the same place.
+// comes next starts from the same place. Recognises JPEG, BMP and GIF content.
 VUEKIT07_EXPORT PictureHeader readPictureHeader(QIODevice& device);
+// The same for content of any of `kinds`, recognised by its first bytes whatever its name; but
+// a file whose name (`named`: the kind of its name) is of one of `kinds` that is known by its
+// name alone, or that has no reader yet, is only that kind's reader's to read.
+VUEKIT07_EXPORT PictureHeader readPictureHeader(QIODevice& device, PictureKinds kinds,
+                                                PictureKind named = PictureKind::None);
 
 // Bytes the decode will need at most for this header and target (used for the limit and the
 // pool budget). An empty target means decoding at full size.

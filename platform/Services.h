@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/PictureKinds.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -168,6 +169,10 @@ struct ThumbnailSettings {
     /// Whether the control reports its errors only through errorOccurred: no call throws and the
     /// settings' errors show no message box (ctlThumbViewA::setErrorsBySignalOnly changes it).
     bool errorsBySignalOnly = false;
+    /// The kinds of picture the control lists, by the extensions of their names, and draws;
+    /// by default JPEG, BMP and GIF. A kind whose content the control cannot decode yet is
+    /// listed and drawn as an empty cell, as a broken picture is.
+    PictureKinds pictureKinds = DefaultPictureKinds;
 };
 
 /// One control's choice of services; an empty entry means the Qt implementation.

@@ -24,13 +24,15 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
 # xvfb, openbox and xdotool (and the xcb platform plugin) for the tests on an X server of their own;
 # libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's.
-TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev)
-DEMO_PACKAGES=(qt6-qpa-plugins)
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev
+               qt6-image-formats-plugins)
+# Qt's WebP and TIFF readers, for a host that lists those kinds of picture.
+DEMO_PACKAGES=(qt6-qpa-plugins qt6-image-formats-plugins)
+FUZZ_PACKAGES=(clang libclang-rt-dev qt6-image-formats-plugins)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).
 THREAD_CHECK_PACKAGES=(clang libclang-rt-dev clang-tidy)
 # gdk-pixbuf-thumbnailer, GNOME's thumbnailer the JPEG page is measured against, is in libgdk-pixbuf2.0-bin.
-BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils)
+BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils qt6-image-formats-plugins)
 PACKAGE_CHECK_PACKAGES=(libvips-tools)
 # For the Debian packages (scripts/make-debian-packages.sh): dpkg-shlibdeps, lintian, qtpaths6.
 DEBIAN_PACKAGE_PACKAGES=(dpkg-dev lintian file qt6-base-dev-tools)

@@ -14,8 +14,8 @@
 namespace vk {
 
 Preview::Preview(const ControlState& state, ConstituentParts& parts, MessageBoxService& messageBox,
-                 SharedOperations& operations, Windows windows)
-    : m_state(state), m_messageBox(messageBox), m_operations(operations), m_windows(windows)
+                 SharedOperations& operations, Windows windows, PictureKinds kinds)
+    : m_state(state), m_messageBox(messageBox), m_operations(operations), m_windows(windows), m_kinds(kinds)
 {
     // Each trigger previews its own file, and nothing while there is none.
     const auto previewOf = [this](FilePtr ControlState::*file) {
@@ -31,11 +31,16 @@ Preview::Preview(const ControlState& state, ConstituentParts& parts, MessageBoxS
 
 Preview::~Preview() = default;
 
-// A new viewer object, or none when it cannot be made; the user is then told so.
+// A new viewer object, or none when it cannot be made; the user is then told so. Only a control
+// that draws more kinds than JPEG, BMP and GIF tells the viewer its kinds: a viewer that knows no
+// such property gets none.
 QObject* Preview::createViewer()
 {
     try {
-        return createObject(QLatin1String(ViewerClassName));
+        QObject* viewer = createObject(QLatin1String(ViewerClassName));
+        if (m_kinds != DefaultPictureKinds)
+            viewer->setProperty("pictureKinds", int(m_kinds.toInt()));
+        return viewer;
     } catch (const AutomationError& error) {
         m_messageBox.show(QStringLiteral("The picture viewer is not available.\n") + error.description(),
                           OKOnly | Exclamation, QString());

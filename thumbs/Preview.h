@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureKinds.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -23,8 +25,10 @@ public:
 
     // Follows the thumbnail menu's and the Files menu's Preview entries and a double click on
     // the Files tab's preview box.
+    // The viewer is told the kinds of picture the control draws (`kinds`).
     Preview(const ControlState& state, ConstituentParts& parts, MessageBoxService& messageBox,
-            SharedOperations& operations, Windows windows = Windows::OnePerPreview);
+            SharedOperations& operations, Windows windows = Windows::OnePerPreview,
+            PictureKinds kinds = DefaultPictureKinds);
     ~Preview() override;
 
     // One window per preview: a new viewer object shows the file and the control keeps none.
@@ -40,6 +44,7 @@ private:
     MessageBoxService& m_messageBox;
     SharedOperations& m_operations;
     const Windows m_windows;
+    const PictureKinds m_kinds;
     std::unique_ptr<QObject> m_walkingViewer;
 };
 

@@ -13,7 +13,7 @@ ViewerNeighbours::ViewerNeighbours(QObject* parent) : QObject(parent) {}
 
 ViewerNeighbours::~ViewerNeighbours() = default;
 
-void ViewerNeighbours::prepare(const QStringList& paths, QSize viewport, double ratio)
+void ViewerNeighbours::prepare(const QStringList& paths, QSize viewport, double ratio, PictureKinds kinds)
 {
     if (viewport != m_viewport || ratio != m_ratio)
         m_entries.clear();
@@ -25,7 +25,7 @@ void ViewerNeighbours::prepare(const QStringList& paths, QSize viewport, double 
             continue;
         Picture picture;
         try {
-            picture = Picture::load(path);
+            picture = Picture::load(path, kinds);
         } catch (const AutomationError&) {
             continue; // the viewer says why when it gets there
         }

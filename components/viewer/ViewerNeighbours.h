@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Picture.h"
+#include "platform/PictureKinds.h"
 
 #include <QImage>
 #include <QObject>
@@ -25,7 +26,7 @@ public:
 
     // Decodes these files for a window of `viewport` logical pixels at `ratio` device pixels each;
     // what was prepared for other files or another window size is dropped.
-    void prepare(const QStringList& paths, QSize viewport, double ratio);
+    void prepare(const QStringList& paths, QSize viewport, double ratio, PictureKinds kinds = DefaultPictureKinds);
     // The picture of `path` decoded ahead at exactly `size`, or a null image.
     QImage ready(const QString& path, QSize size) const;
     // Whether a decode ahead still runs.

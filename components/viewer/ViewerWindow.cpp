@@ -26,7 +26,7 @@ constexpr int PreviewDivisor = 8;
 // One notch of a common mouse wheel.
 constexpr double WheelNotch = ViewerWalk::WheelNotch;
 
-QString whyNotLoaded(const AutomationError& error, const QString& path)
+QString whyNotLoaded(const AutomationError& error, const QString& path, PictureKinds kinds)
 {
     switch (error.number()) {
     case AutomationError::FileNotFound:
@@ -43,6 +43,9 @@ QString whyNotLoaded(const AutomationError& error, const QString& path)
         return QStringLiteral("the file cannot be read");
     }
     case AutomationError::InvalidPicture:
+        if (kinds != DefaultPictureKinds)
+            return QStringLiteral("it is not a picture of a kind shown here, or it is damaged or too large to decode "
+                                  "safely");
         return QStringLiteral("it is not a JPEG, BMP or GIF picture, or it is too large to decode safely");
     default:
         return error.description();
@@ -50,7 +53,7 @@ QString whyNotLoaded(const AutomationError& error, const QString& path)
 }
 } // namespace
 
-ViewerWindow::ViewerWindow(const QString& path) : QWidget(nullptr)
+ViewerWindow::ViewerWindow(const QString& path, PictureKinds kinds) : QWidget(nullptr), m_kinds(kinds)
 {
     setObjectName(QStringLiteral("ViewerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -74,10 +77,10 @@ void ViewerWindow::open(const QString& path)
     if (m_name.isEmpty())
         m_name = path;
     try {
-        m_picture = Picture::load(path);
+        m_picture = Picture::load(path, m_kinds);
     } catch (const AutomationError& error) {
         m_picture = {};
-        showFailure(whyNotLoaded(error, path));
+        showFailure(whyNotLoaded(error, path, m_kinds));
     }
 }
 
@@ -129,7 +132,7 @@ void ViewerWindow::step(int to)
     prepareNeighbours();
 }
 
-void ViewerWindow::prepareNeighbours() { m_neighbours->prepare(m_walk.beside(), size(), devicePixelRatioF()); }
+void ViewerWindow::prepareNeighbours() { m_neighbours->prepare(m_walk.beside(), size(), devicePixelRatioF(), m_kinds); }
 
 bool ViewerWindow::isDecodingAhead() const { return m_neighbours->isBusy(); }
 

@@ -30,7 +30,8 @@ class ViewerNeighbours;
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ViewerWindow(const QString& path);
+    // Shows the picture at `path` when it is of one of `kinds`.
+    explicit ViewerWindow(const QString& path, PictureKinds kinds = DefaultPictureKinds);
     ~ViewerWindow() override;
 
     // Shows file `index` (0-based) of `paths` and walks them from there; the window keeps its size.
@@ -81,6 +82,7 @@ private:
     void onDecoded(const QImage& image, bool final);
     void updateTitle();
 
+    PictureKinds m_kinds;
     QString m_name;
     Picture m_picture;
     ViewerGeometry m_geometry;

@@ -3,6 +3,7 @@
 
 #include "components/viewer/ViewerWindow.h"
 #include "platform/ObjectRegistry.h"
+#include "platform/PictureKinds.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ const bool registered = vk::registerClass(QString::fromLatin1(clsZQVViewerA::Cla
                                           [](QWidget* parent) -> QObject* { return new clsZQVViewerA(parent); });
 } // namespace
 
-clsZQVViewerA::clsZQVViewerA(QObject* parent) : QObject(parent)
+clsZQVViewerA::clsZQVViewerA(QObject* parent)
+    : QObject(parent), m_pictureKinds(int(vk::DefaultPictureKinds.toInt()))
 {
     (void)registered;
     setObjectName(QStringLiteral("clsZQVViewerA"));
@@ -21,7 +23,7 @@ clsZQVViewerA::clsZQVViewerA(QObject* parent) : QObject(parent)
 void clsZQVViewerA::ShowFile(const QString& path)
 {
     // No parent: the window lives on after this object and deletes itself when closed.
-    auto* window = new vk::ViewerWindow(path);
+    auto* window = new vk::ViewerWindow(path, vk::PictureKinds::fromInt(m_pictureKinds));
     window->show();
 }
 
@@ -31,7 +33,7 @@ void clsZQVViewerA::ShowFiles(const QStringList& paths, int index)
         return;
     index = std::clamp(index, 0, int(paths.size()) - 1);
     if (!m_window) // no parent either: it lives on after this object, until closed
-        m_window = new vk::ViewerWindow(paths.at(index));
+        m_window = new vk::ViewerWindow(paths.at(index), vk::PictureKinds::fromInt(m_pictureKinds));
     m_window->walk(paths, index);
     m_window->show();
     m_window->raise();

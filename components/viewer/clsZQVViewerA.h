@@ -18,6 +18,9 @@ class ViewerWindow;
 // call and reused by the next while it is open.
 class clsZQVViewerA : public QObject {
     Q_OBJECT
+    // The kinds of picture the windows it opens show (vk::PictureKinds as a number); by default
+    // JPEG, BMP and GIF.
+    Q_PROPERTY(int pictureKinds READ pictureKinds WRITE setPictureKinds)
 public:
     static constexpr const char* ClassName = "ZQV10.clsZQVViewerA";
 
@@ -32,6 +35,10 @@ public:
     // The walking window while it is open, else none.
     vk::ViewerWindow* walkingWindow() const { return m_window; }
 
+    int pictureKinds() const { return m_pictureKinds; }
+    void setPictureKinds(int kinds) { m_pictureKinds = kinds; }
+
 private:
     QPointer<vk::ViewerWindow> m_window;
+    int m_pictureKinds;
 };

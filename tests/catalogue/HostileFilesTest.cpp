@@ -78,9 +78,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The control lists and draws the kinds the entry asks for.
+    Services servicesFor(const HostileKind& kind)
+    {
+        Services services = fakes.services();
+        services.thumbnails.pictureKinds = kind.kinds;
+        return services;
+    }
+
     test::FakeServices fakes;
     test::PictureFolder folder;
-    ctlThumbViewA control{fakes.services()};
+    ctlThumbViewA control{servicesFor(GetParam())};
 };
 
 TEST_P(HostileFiles, ShowAPictureOrStayEmptyQuicklyWithinTheMemoryOfOnePicture)

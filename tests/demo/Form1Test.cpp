@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "tests/support/EncodedPicture.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 
@@ -234,6 +235,29 @@ TEST_F(Form1Test, OnlyAClickOnTheBackgroundCallsTheHandler)
                           static_cast<QWidget*>(form.Picture1())})
         QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Form1Kinds, DrawsThePictureKindsItIsGivenAndByDefaultOnlyJpegBmpAndGif)
+{
+    vk::test::PictureFolder folder;
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    folder.addFile(QStringLiteral("shot.png"), vk::test::encoded(green, "png"));
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        vk::test::FakeMessageBox messages;
+        Form1 form{folder.path(), &messages};
+        const QColor blank = form.Picture1()->surface().pixelColor(0, 0);
+        if (asked)
+            form.setPictureKinds(vk::AllPictureKinds);
+        form.Command1()->click();
+        form.Text1()->setText(QStringLiteral("0"));
+        form.Command2(1)->click(); // file 1
+        if (asked)
+            EXPECT_TRUE(near(solidColour(form.Picture1()), Qt::green));
+        else
+            EXPECT_TRUE(isBlank(form.Picture1(), blank));
+    }
 }
 
 } // namespace

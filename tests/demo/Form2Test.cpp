@@ -15,6 +15,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "tests/support/EventLog.h"
+#include "tests/support/EncodedPicture.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ScopedClass.h"
@@ -404,6 +405,30 @@ TEST_F(Form2Test, EventReportsKeepOnlyTheLastInList3AndFillTheOtherParts)
     EXPECT_EQ(demoBox.calls[0].prompt, QStringLiteral("Menu2,Key2"));
     EXPECT_EQ(demoBox.calls[0].title, file->Name());
     EXPECT_EQ(demoBox.calls[0].style, vk::OKOnly);
+}
+
+TEST_F(Form2Test, TheFocusedPictureIsDrawnWhenItsKindIsOneTheControlShows)
+{
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    pictures.addFile(QStringLiteral("shot.png"), vk::test::encoded(green, "png"));
+    const vk::FilePtr file(new vk::File(pictures.path(), QStringLiteral("shot.png")));
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        vk::Services services = fakes.services();
+        if (asked)
+            services.thumbnails.pictureKinds = vk::AllPictureKinds;
+        Form2 host(settings, services, &demoBox);
+        const QImage& picture = host.Picture2()->surface();
+        const QColor before = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        vk::FilePtr focused = file;
+        emit host.ctlThumbViewA1()->OnThumbNailGotGocus(focused);
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        if (asked)
+            EXPECT_TRUE(centre.green() > 200 && centre.red() < 60) << qPrintable(centre.name());
+        else
+            EXPECT_EQ(centre, before);
+    }
 }
 
 TEST_F(Form2Test, TheListButtonsReadTheLiveListViews)

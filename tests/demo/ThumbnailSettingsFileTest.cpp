@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "demo/ThumbnailSettingsFile.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -28,6 +29,40 @@ TEST(ThumbnailSettingsFile, KeysOfTheGroupOverrideAndMissingKeysKeepTheDefaults)
     EXPECT_EQ(read.memoryCacheBytes, defaults.memoryCacheBytes);
     EXPECT_EQ(read.embeddedThumbnails, defaults.embeddedThumbnails);
     EXPECT_EQ(read.sharedStoreFolder, defaults.sharedStoreFolder);
+    EXPECT_EQ(read.pictureKinds, defaults.pictureKinds);
+}
+
+TEST(ThumbnailSettingsFile, PictureKindsAreNamedInAListWhateverTheCase)
+{
+    const struct {
+        const char* written;
+        vk::PictureKinds kinds;
+    } cases[] = {
+        {"jpeg, PNG, raw", vk::PictureKinds(vk::PictureKind::Jpeg) | vk::PictureKind::Png | vk::PictureKind::Raw},
+        {"all", vk::AllPictureKinds},
+        {"webp", vk::PictureKinds(vk::PictureKind::WebP)},
+        {"gif, nothing-known", vk::PictureKinds(vk::PictureKind::Gif)},
+        {"", vk::PictureKinds()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("demo.ini"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[thumbnails]\npicturekinds=") + c.written + '\n');
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(readThumbnailSettings(settings).pictureKinds, c.kinds);
+    }
+}
+
+TEST(ThumbnailSettingsFile, TheFullSettingsSwitchEveryPictureKindOn)
+{
+    QSettings settings(QStringLiteral(VUEKIT07_SOURCE_DIR "/demo/full-settings.ini"), QSettings::IniFormat);
+    EXPECT_EQ(readThumbnailSettings(settings).pictureKinds, vk::AllPictureKinds);
 }
 
 // Each option beyond the control's own behaviour is off by default and has its own key: switched on

@@ -118,6 +118,46 @@ qsizetype acScans()
 
 QByteArray goodThumbnail() { return PictureFolder::jpegBytes(Qt::magenta, {160, 120}); }
 
+// PNG, WebP and TIFF pictures of busy pixels, made by Qt's writers.
+QByteArray encodedNoise(const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PictureFolder::noisyImage({96, 64}).save(&buffer, format);
+    return bytes;
+}
+QByteArray goodPng() { return encodedNoise("PNG"); }
+QByteArray goodWebp() { return encodedNoise("WEBP"); }
+QByteArray goodTiff() { return encodedNoise("TIFF"); }
+// The bytes with a 32-bit value put at `offset`, most significant byte first.
+QByteArray withBe32(QByteArray bytes, qsizetype offset, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char(value >> (24 - 8 * i));
+    return bytes;
+}
+// Where a PNG's IHDR holds its width and height, and where the chunk after it starts.
+constexpr qsizetype PngWidthAt = 16;
+constexpr qsizetype PngHeightAt = 20;
+constexpr qsizetype PngSecondChunkAt = 33;
+// A lossless WebP frame declaring 16384 x 16384 over a few bytes.
+QByteArray webpDeclaringTheLargestSize()
+{
+    QByteArray bytes("RIFF\x1c\0\0\0WEBPVP8L\x10\0\0\0\x2f\xff\xff\xff\x0f", 25);
+    return bytes + QByteArray(11, '\0');
+}
+// A TIFF whose first directory declares 65536 x 65536 and holds nothing else.
+QByteArray tiffDeclaring65536Square()
+{
+    return QByteArray("II*\0\x08\0\0\0\x02\0"
+                      "\x00\x01\x04\0\x01\0\0\0\x00\x00\x01\x00"
+                      "\x01\x01\x04\0\x01\0\0\0\x00\x00\x01\x00"
+                      "\0\0\0\0",
+                      38);
+}
+constexpr PictureKinds Every = AllPictureKinds;
+
 std::vector<HostileKind> makeKinds()
 {
     return {
@@ -213,6 +253,33 @@ std::vector<HostileKind> makeKinds()
             Qt::yellow},
         {"TextNamedGif", Outcome::Empty, file([] { return QByteArray("GIF is what this is not\n"); }, GifName)},
         {"PngNamedJpg", Outcome::Empty, file([] { return png(); })},
+
+        // PNG, WebP and TIFF, for a control that lists them: cut, lying, bombs and empty files.
+        {"PngCutInItsData", Outcome::Empty, file([] { return cut(goodPng(), goodPng().size() / 2); }, QStringLiteral("mid.png")), {}, Every},
+        {"PngCutBeforeItsEnd", Outcome::Empty, file([] { return goodPng().chopped(6); }, QStringLiteral("mid.png")), {}, Every},
+        {"PngDeclaring60000Square", Outcome::Empty,
+            file([] { return withBe32(withBe32(goodPng(), PngWidthAt, 60000), PngHeightAt, 60000); }, QStringLiteral("mid.png")), {},
+            Every},
+        {"PngChunkRunningPastTheFile", Outcome::Empty,
+            file([] { return withBe32(goodPng(), PngSecondChunkAt, 0x7FFFFFF0); }, QStringLiteral("mid.png")), {}, Every},
+        {"PngBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodPng(), 40, 7); }, QStringLiteral("mid.png")), {}, Every},
+        {"ZeroBytesPng", Outcome::Empty, file([] { return QByteArray(); }, QStringLiteral("mid.png")), {}, Every},
+        {"WebpCutInItsData", Outcome::Empty, file([] { return cut(goodWebp(), goodWebp().size() / 2); }, QStringLiteral("mid.webp")), {},
+            Every},
+        {"WebpDeclaringTheLargestSize", Outcome::Empty, file(webpDeclaringTheLargestSize, QStringLiteral("mid.webp")), {}, Every},
+        {"WebpBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodWebp(), 30, 7); }, QStringLiteral("mid.webp")), {},
+            Every},
+        {"ZeroBytesWebp", Outcome::Empty, file([] { return QByteArray(); }, QStringLiteral("mid.webp")), {}, Every},
+        {"TiffCutInItsStrips", Outcome::Empty, file([] { return cut(goodTiff(), goodTiff().size() / 2); }, QStringLiteral("mid.tif")), {},
+            Every},
+        {"TiffCutInItsDirectory", Outcome::Empty, file([] { return cut(goodTiff(), 12); }, QStringLiteral("mid.tif")), {}, Every},
+        {"TiffDeclaring65536Square", Outcome::Empty, file(tiffDeclaring65536Square, QStringLiteral("mid.tif")), {}, Every},
+        {"TiffBitFlipped", Outcome::EmptyOrPainted, file([] { return bitFlipped(goodTiff(), 8, 11); }, QStringLiteral("mid.tif")), {},
+            Every},
+        {"ZeroBytesTiff", Outcome::Empty, file([] { return QByteArray(); }, QStringLiteral("mid.tiff")), {}, Every},
+        // Kinds whose decoders are still to come: listed, and empty.
+        {"TiffNamedAsARawFile", Outcome::Empty, file(goodTiff, QStringLiteral("mid.dng")), {}, Every},
+        {"ZeroBytesHeic", Outcome::Empty, file([] { return QByteArray(); }, QStringLiteral("mid.heic")), {}, Every},
 
         // BMP headers that cannot be.
         {"BmpNegativeWidth", Outcome::Empty, file([] { return bmp({.width = -8}); })},

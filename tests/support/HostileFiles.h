@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/PictureKinds.h"
+
 #include <QColor>
 #include <QString>
 
@@ -28,6 +30,8 @@ struct HostileKind {
     // Makes the entry in the folder and returns its name as the folder lists it.
     std::function<QString(PictureFolder&)> make;
     QColor colour = {}; // of a painted one
+    // The kinds of picture the control is asked to list and draw.
+    PictureKinds kinds = DefaultPictureKinds;
 };
 
 // Every kind, each made at test time in the folder given.
