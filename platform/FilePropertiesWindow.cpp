@@ -24,6 +24,8 @@ QString formatText(PictureFormat format)
     case PictureFormat::Jpeg: return QStringLiteral("JPEG");
     case PictureFormat::Bmp: return QStringLiteral("BMP");
     case PictureFormat::Gif: return QStringLiteral("GIF");
+    case PictureFormat::Heif: return QStringLiteral("HEIF");
+    case PictureFormat::Raw: return QStringLiteral("Camera raw");
     case PictureFormat::Unknown: break;
     }
     return {};

@@ -6,8 +6,10 @@
 #include "platform/DescriptorGuard.h"
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
+#include "platform/HeifPicture.h"
 #include "platform/MappedImage.h"
 #include "platform/NativePath.h"
+#include "platform/RawPreview.h"
 #include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
@@ -31,6 +33,8 @@ QByteArray readerFormat(PictureFormat format)
     case PictureFormat::Jpeg: return QByteArrayLiteral("jpeg");
     case PictureFormat::Bmp: return QByteArrayLiteral("bmp");
     case PictureFormat::Gif: return QByteArrayLiteral("gif");
+    case PictureFormat::Heif:
+    case PictureFormat::Raw:
     case PictureFormat::Unknown: break;
     }
     return {};
@@ -98,6 +102,22 @@ QImage decodeAt(DescriptorReader& device, const PictureHeader& header, QSize pix
     return image;
 }
 
+// The kinds read by a library of their own, known by the file's extension (case-blind).
+enum class NamedKind { Other, Heif, Raw };
+
+NamedKind kindOfName(const QByteArray& native)
+{
+    static const QList<QByteArray> heif {"heic", "heif", "hif", "avif"};
+    static const QList<QByteArray> raw {"dng", "cr2", "cr3", "nef", "arw", "orf", "rw2", "raf", "pef"};
+    const qsizetype dot = native.lastIndexOf('.');
+    if (dot < 0)
+        return NamedKind::Other;
+    const QByteArray extension = native.mid(dot + 1).toLower();
+    if (heif.contains(extension))
+        return NamedKind::Heif;
+    return raw.contains(extension) ? NamedKind::Raw : NamedKind::Other;
+}
+
 } // namespace
 
 struct Picture::Data {
@@ -112,6 +132,8 @@ struct Picture::Data {
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
     qint64 dcScanCoefficientBytes = 0; // what a decode from its DC scans holds (JPEG)
+    QSize heifThumbnail; // the largest thumbnail a HEIF file stores, as shown
+    RawPreview preview;  // what a camera raw file is drawn from
 
     // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
     // (The decoders scale before they turn.)
@@ -162,10 +184,31 @@ Picture Picture::open(int directoryFd, const QByteArray& native)
     data->header = readPictureHeader(device);
     if (device.failed())
         throw AutomationError(AutomationError::PathFileAccessError, {});
+    // HEIF, AVIF and camera raw content is not sniffed: such files are read by their name.
+    const NamedKind named = data->header.valid() ? NamedKind::Other : kindOfName(native);
+    qint64 smallestDecodeBytes = 0;
+    if (named == NamedKind::Heif) {
+        const HeifHeader heif = readHeifHeader(device);
+        data->header = {};
+        data->header.format = PictureFormat::Heif;
+        data->header.size = heif.size;
+        data->heifThumbnail = heif.thumbnailSize;
+        smallestDecodeBytes = heifDecodeBytes(heif.thumbnailSize.isEmpty() ? heif.size : heif.thumbnailSize, QSize(1, 1));
+    } else if (named == NamedKind::Raw) {
+        data->preview = findRawPreview(device);
+        data->header = data->preview.jpeg;
+        data->header.format = PictureFormat::Raw;
+        data->transformation = data->preview.transformation;
+        smallestDecodeBytes = rawPreviewDecodeBytes(data->preview, QSize(1, 1));
+    } else {
+        smallestDecodeBytes = vk::estimatedDecodeBytes(data->header, QSize(1, 1));
+    }
+    if (device.failed())
+        throw AutomationError(AutomationError::PathFileAccessError, {});
     if (!data->header.valid())
         throw AutomationError(AutomationError::InvalidPicture, {});
     // Even the smallest drawing of it would take too much.
-    if (vk::estimatedDecodeBytes(data->header, QSize(1, 1)) > PictureDecodeLimitBytes)
+    if (smallestDecodeBytes > PictureDecodeLimitBytes)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
     if (data->header.format == PictureFormat::Jpeg) {
@@ -226,6 +269,8 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
     if (!m_data)
         return 0;
     const QSize stored = m_data->swappedByTurn(pixels);
+    if (m_data->header.format == PictureFormat::Raw)
+        return rawPreviewDecodeBytes(m_data->preview, stored);
     const qint64 fromDcScans =
         dcScanDecodeBytes(m_data->header, m_data->dcScanCoefficientBytes, stored, m_data->identity.size);
     return fromDcScans >= 0 ? fromDcScans : vk::estimatedDecodeBytes(m_data->header, stored);
@@ -247,6 +292,10 @@ QImage Picture::renderPicture(QSize pixels) const
         return {};
 
     DescriptorReader device(data.fd);
+    if (data.header.format == PictureFormat::Heif)
+        return decodeHeif(device, pixels, HeifSource::Primary);
+    if (data.header.format == PictureFormat::Raw)
+        return decodeRawPreview(device, data.preview, pixels);
     if (device.size() < data.header.minimumBytes)
         return {};
     if (data.header.format == PictureFormat::Gif && !gifIsComplete(device))
@@ -263,6 +312,8 @@ QImage Picture::renderPicture(QSize pixels) const
 
 QSize Picture::embeddedThumbnailSize() const
 {
+    if (m_data && m_data->header.format == PictureFormat::Heif)
+        return m_data->heifThumbnail;
     if (!m_data || !m_data->thumbnail.exists())
         return {};
     return m_data->swappedByTurn(m_data->thumbnail.size);
@@ -278,6 +329,10 @@ QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
     if (!embeddedThumbnailCovers(pixels))
         return {};
     const Data& data = *m_data;
+    if (data.header.format == PictureFormat::Heif) {
+        DescriptorReader device(data.fd);
+        return decodeHeif(device, pixels, HeifSource::Thumbnail);
+    }
     DescriptorReader device(data.fd, data.thumbnail.offset, data.thumbnail.length);
     const QByteArray bytes = device.readAll();
     if (bytes.size() != data.thumbnail.length || device.failed())

@@ -57,6 +57,8 @@ QByteArray mimeTypeOf(PictureFormat format)
     case PictureFormat::Jpeg: return QByteArrayLiteral("image/jpeg");
     case PictureFormat::Bmp: return QByteArrayLiteral("image/bmp");
     case PictureFormat::Gif: return QByteArrayLiteral("image/gif");
+    case PictureFormat::Heif: return QByteArrayLiteral("image/heif");
+    case PictureFormat::Raw: return QByteArrayLiteral("image/x-dcraw");
     case PictureFormat::Unknown: break;
     }
     return {};

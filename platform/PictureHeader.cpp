@@ -4,6 +4,7 @@
 #include "platform/BmpHeader.h"
 #include "platform/ContentBytes.h"
 #include "platform/GifHeader.h"
+#include "platform/HeifPicture.h"
 #include "platform/JpegHeader.h"
 #include "platform/ScaledJpegDecoder.h"
 
@@ -67,6 +68,11 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
         const qint64 coefficients = header.progressive ? header.coefficientBytes : 0;
         return saturatingSum(coefficients + decoded + rows, resultBytes);
     }
+    case PictureFormat::Heif:
+        return heifDecodeBytes(header.size, target);
+    case PictureFormat::Raw:
+        // The loaded picture knows its preview: Picture::estimatedDecodeBytes.
+        break;
     case PictureFormat::Unknown:
         break;
     }

@@ -14,7 +14,9 @@ namespace vk {
 // sizes far beyond what their few bytes could fill.
 inline constexpr qint64 PictureDecodeLimitBytes = qint64(512) << 20;
 
-enum class PictureFormat { Unknown, Jpeg, Bmp, Gif };
+// Heif: HEIC, HEIF and AVIF, read through libheif (platform/HeifPicture.h). Raw: a camera raw
+// file drawn from its JPEG preview (platform/RawPreview.h), whose header this is.
+enum class PictureFormat { Unknown, Jpeg, Bmp, Gif, Heif, Raw };
 
 // What the first bytes of picture content say about it, read without decoding anything.
 struct VUEKIT07_EXPORT PictureHeader {
