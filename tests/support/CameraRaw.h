@@ -18,6 +18,8 @@ struct CameraRaw {
     int orientation = 1;     // the TIFF orientation entry
     qint64 previewLengthExtra = 0; // added to the preview's declared length (past the file's end)
     QSize sensorSize {64, 48}; // LibRaw takes no sensor smaller than 22 pixels a side
+    // Bytes of sensor data written; -1: what the sensor's size needs (16 bits a pixel).
+    qint64 sensorDataBytes = -1;
 };
 
 namespace raw_detail {
@@ -94,7 +96,8 @@ inline QByteArray cameraRaw(const CameraRaw& raw)
     // directory (the file's first) and the preview.
     constexpr quint32 SensorDirectoryAt = 8;
     const QSize sensor = raw.sensorSize;
-    const quint32 sensorBytes = quint32(sensor.width() * sensor.height() * 2);
+    const quint32 sensorBytes = quint32(qint64(sensor.width()) * sensor.height() * 2);
+    const qint64 written = raw.sensorDataBytes < 0 ? qint64(sensorBytes) : raw.sensorDataBytes;
     auto sensorDirectory = [&](quint32 dataAt) {
         return directory({longOf(0xFE, 0), longOf(0x100, quint32(sensor.width())), longOf(0x101, quint32(sensor.height())),
                           shorts(0x102, {16}), shorts(0x103, {1}), shorts(0x106, {32803}), longOf(0x111, dataAt),
@@ -106,10 +109,8 @@ inline QByteArray cameraRaw(const CameraRaw& raw)
     QByteArray file = QByteArray("II*\0", 4) + le32(0); // the first directory's offset, set below
     file += sensorDirectory(sensorDataAt);
     // A gradient, so that no decoder takes the data for empty.
-    for (int y = 0; y < sensor.height(); ++y) {
-        for (int x = 0; x < sensor.width(); ++x)
-            file += le16(quint16((x * 997 + y * 131) & 0x0FFF));
-    }
+    for (qint64 i = 0; i < written / 2; ++i)
+        file += le16(quint16(((i % sensor.width()) * 997 + (i / sensor.width()) * 131) & 0x0FFF));
     const quint32 previewDirectoryAt = quint32(file.size());
     auto previewDirectory = [&](quint32 previewAt) {
         return directory({longOf(0xFE, 1), longOf(0x100, quint32(raw.previewSize.width())),
