@@ -24,7 +24,9 @@ public:
 
     /// Throws AutomationError 53 when the file is missing, 75 when it is not a regular file or
     /// cannot be opened, 481 when its content is not JPEG, BMP or GIF or would take too much
-    /// memory to decode.
+    /// memory to decode. Files named as HEIC, HEIF or AVIF pictures (.heic .heif .hif .avif) are
+    /// read through libheif, and camera raw files (.dng .cr2 .cr3 .nef .arw .orf .rw2 .raf .pef)
+    /// load as the JPEG preview stored in them; 481 for one that holds no sound preview.
     static Picture load(const QString& path);
     static Picture tryLoad(const QString& path, QString* error = nullptr) noexcept;
     /// A listed file, opened inside the folder it was listed from.
