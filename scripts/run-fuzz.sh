@@ -34,12 +34,13 @@ build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUEKIT07_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target make_picture_seeds "${targets[@]/%/_fuzz}" -j"$(nproc)"
 
-rm -rf "$build/seeds"
-bash fuzz/make_seeds.sh "$build/seeds" "$build/fuzz/make_picture_seeds"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp"
+# The seeds are made under the same options: the HEIC encoder's own leaks are suppressed.
+rm -rf "$build/seeds"
+bash fuzz/make_seeds.sh "$build/seeds" "$build/fuzz/make_picture_seeds"
 cd "$build"
 for target in "${targets[@]}"; do
   echo "== $target"
