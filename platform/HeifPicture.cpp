@@ -139,13 +139,12 @@ QImage decodeHandle(const heif_image_handle* handle, QSize pixels)
     const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!plane || planeSize != size || stride < size.width() * (alpha ? 4 : 3))
         return {};
-    // Libheif's pixels, read in place; the stretched copy is ours.
+    // Libheif's pixels, read in place.
     const QImage view(plane, size.width(), size.height(), stride,
                       alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QImage result = scaledInThisThread(view, pixels);
-    if (result.constBits() == view.constBits())
-        result = view.copy();
-    return result;
+    // In the formats the JPEG path gives, which the page paints fastest; the copy is ours.
+    return scaledInThisThread(view, pixels).convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
 }
 
 } // namespace

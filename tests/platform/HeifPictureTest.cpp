@@ -115,6 +115,8 @@ TEST_F(HeifPictureTest, HeaderGivesSizeAndThumbnailAndTheLoaderDrawsIt)
         EXPECT_EQ(picture.embeddedThumbnailSize(), ThumbnailSize);
         const QImage whole = picture.render(PhotoSize);
         ASSERT_EQ(whole.size(), PhotoSize);
+        // Its own pixels, in the format the page paints, not a view of libheif's released image.
+        EXPECT_EQ(whole.format(), QImage::Format_RGB32);
         EXPECT_STREQ(nameOf(sourceOf(whole, photo())), nameOf(Source::Photo));
         // The decode of the primary image is reckoned at its own size, whatever is drawn.
         EXPECT_GE(picture.estimatedDecodeBytes(Cell), qint64(PhotoSize.width()) * PhotoSize.height() * 4);
