@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Writes small, whole pictures into the folder given as the argument, for the fuzz targets to
 // start from: JPEGs (baseline, progressive, grey, turned by EXIF orientation, with a camera's
-// thumbnail in their EXIF block, progressive ones of each subsampling with restart markers and
+// thumbnail in their EXIF block, HEIC and AVIF files and camera raw files with a preview, progressive ones of each subsampling with restart markers and
 // several DC refinement scans), the EXIF data of those alone, BMPs of each
 // depth Qt writes, GIFs, PNGs, WebPs and TIFFs, and PNGs as the shared thumbnail store keeps
 // them, one of them stored in a size class it does not fit.
 #include "StoredThumbnailOriginal.h"
 #include "tests/support/CameraJpeg.h"
+#include "tests/support/CameraRaw.h"
+#include "tests/support/HeifFiles.h"
 #include "tests/support/ProgressiveJpeg.h"
 
 #include <QDir>
@@ -124,6 +126,17 @@ int main(int argc, char** argv)
         exif.thumbnail = vk::test::jpegOf(thumbnail, 50);
         exif.recordedSize = photo.size();
         const QByteArray name = "camera" + QByteArray::number(++exifSeed);
+        // HEIC and AVIF with a stored thumbnail and camera raw files with a preview, turned alike.
+        const vk::test::HeifEncoding heic {heif_compression_HEVC, heif_orientation(orientation), 50, thumbnail, 32};
+        done &= writeBytes(("heif-" + name + ".heic").constData(), vk::test::heifOf(photo, heic));
+        const vk::test::HeifEncoding avif {heif_compression_AV1, heif_orientation(orientation), 50, {}, 0};
+        done &= writeBytes(("heif-" + name + ".avif").constData(), vk::test::heifOf(photo, avif));
+        vk::test::CameraRaw raw;
+        raw.preview = vk::test::jpegOf(photo, 50, progressive);
+        raw.previewSize = photo.size();
+        raw.orientation = orientation;
+        raw.sensorSize = {24, 24};
+        done &= writeBytes(("raw-" + name + ".dng").constData(), vk::test::cameraRaw(raw));
         done &= writeBytes((name + ".jpg").constData(), vk::test::cameraJpeg(photo, {}, exif, progressive, 50));
         done &= writeBytes(("exif-" + name + ".tiff").constData(), vk::test::exifBlock(exif));
     }

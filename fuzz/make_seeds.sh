@@ -25,6 +25,10 @@ mv "$out"/made/stored-*.png "$out/thumbnail_store/"
 # they stay among the pictures too.
 cp "$out"/made/layout-*.jpg "$out"/made/progressive.jpg "$out"/made/camera3.jpg "$out/dc_scan_filter/"
 mv "$out"/made/exif-*.tiff "$out/exif_block/"
+# HEIC, AVIF and camera raw files, for the targets that read them through libheif and LibRaw.
+mkdir -p "$out/heif_picture" "$out/raw_preview"
+mv "$out"/made/heif-* "$out/heif_picture/"
+mv "$out"/made/raw-* "$out/raw_preview/"
 mv "$out"/made/* "$pictures/"
 rmdir "$out/made"
 cp "$pictures"/* "$out/picture_header/"

@@ -17,14 +17,14 @@ constexpr int LargestSide = 1024;
 // a 3:2 photo to 160x107, far less than any letterbox.
 constexpr qint64 ShapeTolerancePercent = 3;
 
+} // namespace
+
 bool sameShape(QSize a, QSize b)
 {
     const qint64 across = qint64(a.width()) * b.height();
     const qint64 down = qint64(a.height()) * b.width();
     return 100 * qAbs(across - down) <= ShapeTolerancePercent * down;
 }
-
-} // namespace
 
 EmbeddedThumbnail findEmbeddedThumbnail(int fd, const PictureHeader& header,
                                         QImageIOHandler::Transformations transformation)

@@ -34,6 +34,9 @@ EmbeddedThumbnail findEmbeddedThumbnail(int fd, const PictureHeader& header,
 // stretches it to its own shape in either case.
 bool thumbnailCovers(QSize shown, QSize pixels);
 
+// Whether a thumbnail of `a` pixels has the shape of a picture of `b` (within 3%).
+bool sameShape(QSize a, QSize b);
+
 // What the orientation number of an EXIF block means as a transformation (none for 0).
 QImageIOHandler::Transformations exifTransformation(int orientation);
 

@@ -8,8 +8,10 @@
 #include "platform/DescriptorReader.h"
 #include "platform/EmbeddedThumbnail.h"
 #include "platform/ExifOrientation.h"
+#include "platform/HeifPicture.h"
 #include "platform/NativePath.h"
 #include "platform/PictureCodecs.h"
+#include "platform/RawPreview.h"
 #include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
 
@@ -24,6 +26,13 @@
 
 namespace vk {
 
+namespace {
+
+// Read through libheif: HEIC, HEIF and AVIF.
+bool isHeif(PictureFormat format) { return format == PictureFormat::Heif || format == PictureFormat::Avif; }
+
+} // namespace
+
 struct Picture::Data {
     ~Data()
     {
@@ -36,6 +45,8 @@ struct Picture::Data {
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     EmbeddedThumbnail thumbnail;
     qint64 dcScanCoefficientBytes = 0; // what a decode from its DC scans holds (JPEG)
+    QSize heifThumbnail; // the largest thumbnail a HEIF file stores, as shown
+    RawPreview preview;  // what a camera raw file is drawn from
 
     // A size as stored from the same size as shown, and back: a quarter turn swaps the sides.
     // (The decoders scale before they turn.)
@@ -87,10 +98,32 @@ Picture Picture::open(int directoryFd, const QByteArray& native, PictureKinds ki
     data->header = readPictureHeader(device, kinds, named);
     if (device.failed())
         throw AutomationError(AutomationError::PathFileAccessError, {});
+    // HEIC, HEIF, AVIF and camera raw files are read through libraries of their own, known by
+    // their names, and only when the kind is one of those asked for.
+    const bool byOwnLibrary = !data->header.valid() && kinds.testFlag(named);
+    qint64 smallestDecodeBytes = 0;
+    if (byOwnLibrary && (named == PictureKind::Heif || named == PictureKind::Avif)) {
+        const HeifHeader heif = readHeifHeader(device);
+        data->header = {};
+        data->header.format = named == PictureKind::Avif ? PictureFormat::Avif : PictureFormat::Heif;
+        data->header.size = heif.size;
+        data->heifThumbnail = heif.thumbnailSize;
+        smallestDecodeBytes = heifDecodeBytes(heif.thumbnailSize.isEmpty() ? heif.size : heif.thumbnailSize, QSize(1, 1));
+    } else if (byOwnLibrary && named == PictureKind::Raw) {
+        data->preview = findRawPreview(device);
+        data->header = data->preview.jpeg;
+        data->header.format = PictureFormat::Raw;
+        data->transformation = data->preview.transformation;
+        smallestDecodeBytes = rawPreviewDecodeBytes(data->preview, QSize(1, 1));
+    } else {
+        smallestDecodeBytes = vk::estimatedDecodeBytes(data->header, QSize(1, 1));
+    }
+    if (device.failed())
+        throw AutomationError(AutomationError::PathFileAccessError, {});
     if (!data->header.valid())
         throw AutomationError(AutomationError::InvalidPicture, {});
     // Even the smallest drawing of it would take too much.
-    if (vk::estimatedDecodeBytes(data->header, QSize(1, 1)) > PictureDecodeLimitBytes)
+    if (smallestDecodeBytes > PictureDecodeLimitBytes)
         throw AutomationError(AutomationError::InvalidPicture, {});
 
     if (data->header.format == PictureFormat::Jpeg)
@@ -100,8 +133,9 @@ Picture Picture::open(int directoryFd, const QByteArray& native, PictureKinds ki
         QImageReader reader(&device);
         restrictReader(reader, data->header.format);
         data->transformation = reader.transformation();
-    } else if (data->header.format != PictureFormat::Jpeg) {
-        // EXIF data that Qt's decoder passes over (PNG, WebP): turned here.
+    } else if (data->header.format == PictureFormat::Png || data->header.format == PictureFormat::WebP) {
+        // EXIF data that Qt's decoder passes over (PNG, WebP): turned here. libheif turns HEIF
+        // pictures itself, and a raw file's preview is turned as the raw file says.
         data->transformation = exifOrientation(data->fd, data->header);
     }
     if (data->header.format == PictureFormat::Jpeg)
@@ -163,6 +197,8 @@ qint64 Picture::estimatedDecodeBytes(QSize pixels) const
     if (!m_data)
         return 0;
     const QSize stored = m_data->swappedByTurn(pixels);
+    if (m_data->header.format == PictureFormat::Raw)
+        return rawPreviewDecodeBytes(m_data->preview, stored);
     const qint64 fromDcScans =
         dcScanDecodeBytes(m_data->header, m_data->dcScanCoefficientBytes, stored, m_data->identity.size);
     return fromDcScans >= 0 ? fromDcScans : vk::estimatedDecodeBytes(m_data->header, stored);
@@ -184,6 +220,10 @@ QImage Picture::renderPicture(QSize pixels) const
         return {};
 
     DescriptorReader device(data.fd);
+    if (isHeif(data.header.format))
+        return decodeHeif(device, pixels, HeifSource::Primary);
+    if (data.header.format == PictureFormat::Raw)
+        return decodeRawPreview(device, data.preview, pixels);
     if (device.size() < data.header.minimumBytes)
         return {};
     const PictureCodec& codec = *pictureCodec(data.header.format);
@@ -206,6 +246,8 @@ QImage Picture::renderPicture(QSize pixels) const
 
 QSize Picture::embeddedThumbnailSize() const
 {
+    if (m_data && isHeif(m_data->header.format))
+        return m_data->heifThumbnail;
     if (!m_data || !m_data->thumbnail.exists())
         return {};
     return m_data->swappedByTurn(m_data->thumbnail.size);
@@ -221,6 +263,10 @@ QImage Picture::renderEmbeddedThumbnail(QSize pixels) const
     if (!embeddedThumbnailCovers(pixels))
         return {};
     const Data& data = *m_data;
+    if (isHeif(data.header.format)) {
+        DescriptorReader device(data.fd);
+        return decodeHeif(device, pixels, HeifSource::Thumbnail);
+    }
     DescriptorReader device(data.fd, data.thumbnail.offset, data.thumbnail.length);
     const QByteArray bytes = device.readAll();
     if (bytes.size() != data.thumbnail.length || device.failed())

@@ -24,7 +24,9 @@ public:
 
     /// Throws AutomationError 53 when the file is missing, 75 when it is not a regular file or
     /// cannot be opened, 481 when its content is none of `kinds` (by default JPEG, BMP or GIF),
-    /// is of a kind that cannot be decoded yet, or would take too much memory to decode.
+    /// is of a kind that cannot be decoded, or would take too much memory to decode. HEIC, HEIF
+    /// and AVIF pictures are read through libheif, and camera raw files load as the JPEG preview
+    /// stored in them; 481 for one that holds no sound preview.
     static Picture load(const QString& path, PictureKinds kinds = DefaultPictureKinds);
     static Picture tryLoad(const QString& path, QString* error = nullptr,
                            PictureKinds kinds = DefaultPictureKinds) noexcept;

@@ -3,6 +3,8 @@
 
 #include "platform/ContentBytes.h"
 #include "platform/GifHeader.h"
+#include "platform/HeifPicture.h"
+#include "platform/JpegHeader.h"
 #include "platform/ScaledJpegDecoder.h"
 
 #include <QIODevice>
@@ -53,10 +55,7 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
     }
     case PictureFormat::Png:
     case PictureFormat::Tiff:
-    case PictureFormat::WebP:
-    case PictureFormat::Heif:
-    case PictureFormat::Avif:
-    case PictureFormat::Raw: {
+    case PictureFormat::WebP: {
         // Qt's plugins decode the whole picture (64 bits a pixel for 16-bit samples, 8-bit
         // indices first for a palette), and an animation's canvas besides, before it is scaled.
         const qint64 pixels = width * height;
@@ -67,6 +66,12 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
             decoded = saturatingSum(decoded, saturatingProduct(pixels, 4));
         return saturatingSum(decoded, resultBytes);
     }
+    case PictureFormat::Heif:
+    case PictureFormat::Avif:
+        return heifDecodeBytes(header.size, target);
+    case PictureFormat::Raw:
+        // The loaded picture knows its preview: Picture::estimatedDecodeBytes.
+        break;
     case PictureFormat::Unknown:
         break;
     }

@@ -21,7 +21,7 @@ ensure_packages() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libheif-dev libraw-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
 # xvfb, openbox and xdotool (and the xcb platform plugin) for the tests on an X server of their own;
 # libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's.
 TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev
@@ -31,8 +31,10 @@ DEMO_PACKAGES=(qt6-qpa-plugins qt6-image-formats-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev qt6-image-formats-plugins)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).
 THREAD_CHECK_PACKAGES=(clang libclang-rt-dev clang-tidy)
-# gdk-pixbuf-thumbnailer, GNOME's thumbnailer the JPEG page is measured against, is in libgdk-pixbuf2.0-bin.
-BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils qt6-image-formats-plugins)
+# gdk-pixbuf-thumbnailer, GNOME's thumbnailer the JPEG page is measured against, is in libgdk-pixbuf2.0-bin;
+# heif-thumbnailer and exiftool, which the HEIC and raw pages are measured against.
+BENCH_PACKAGES=(libjpeg-turbo-progs libvips-tools libgdk-pixbuf2.0-bin findutils qt6-image-formats-plugins
+                heif-thumbnailer libimage-exiftool-perl)
 PACKAGE_CHECK_PACKAGES=(libvips-tools)
 # For the Debian packages (scripts/make-debian-packages.sh): dpkg-shlibdeps, lintian, qtpaths6.
 DEBIAN_PACKAGE_PACKAGES=(dpkg-dev lintian file qt6-base-dev-tools)

@@ -8,7 +8,9 @@
 #include "platform/PictureKinds.h"
 #include "platform/SharedThumbnailStore.h"
 #include "tests/support/CameraJpeg.h"
+#include "tests/support/CameraRaw.h"
 #include "tests/support/EncodedPicture.h"
+#include "tests/support/HeifFiles.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QBuffer>
@@ -283,16 +285,37 @@ TEST_F(PictureKindsTest, LyingDimensionsOfEachNewKindAreRefusedAtLoad)
     }
 }
 
-TEST_F(PictureKindsTest, KindsWithoutADecoderYetLoadAsNoPicture)
+TEST_F(PictureKindsTest, HeifAvifAndRawLoadOnlyWhenAskedForAndByTheirOwnLibraries)
 {
-    // A camera raw file holds TIFF directories, but is not drawn as a TIFF picture; HEIF and
-    // AVIF content is recognised by nobody yet.
+    // Each loads with its own kind asked for, and not with the default kinds.
+    test::CameraRaw raw;
+    raw.preview = test::jpegOf(m_quadrants, 90);
+    raw.previewSize = m_quadrants.size();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        PictureKind kind;
+    } cases[] = {
+        {"phone.heic", test::heifOf(m_quadrants, {heif_compression_HEVC}), PictureKind::Heif},
+        {"phone.avif", test::heifOf(m_quadrants, {heif_compression_AV1}), PictureKind::Avif},
+        {"camera.NEF", test::cameraRaw(raw), PictureKind::Raw},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_TRUE(Picture::tryLoad(path).isNull()) << "drawn though not asked for";
+        const Picture picture = Picture::tryLoad(path, nullptr, DefaultPictureKinds | c.kind);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), m_quadrants.size());
+    }
+    // A camera raw file holds TIFF directories, but TIFF content under a raw or HEIF name is no
+    // picture; the same bytes under a TIFF name are one.
     const QByteArray tiff = encoded(m_quadrants, "tiff");
     for (const char* name : {"camera.dng", "camera.NEF", "phone.heic", "phone.avif"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Picture::tryLoad(write(QString::fromLatin1(name), tiff), nullptr, AllPictureKinds).isNull());
     }
-    // The same bytes under a TIFF name are a picture.
     EXPECT_FALSE(Picture::tryLoad(write(QStringLiteral("scan.tif"), tiff), nullptr, AllPictureKinds).isNull());
 }
 
