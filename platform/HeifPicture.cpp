@@ -147,14 +147,26 @@ QImage decodeHandle(const heif_image_handle* handle, QSize pixels)
                                                                   : QImage::Format_RGB32);
 }
 
+// The file's context and its primary image, which lives in it: none where libheif reads neither.
+struct Primary {
+    Context context;
+    Handle handle; // released before the context it belongs to
+};
+
+Primary openPrimary(QIODevice& device)
+{
+    Primary opened {openContext(device), {}};
+    if (opened.context)
+        opened.handle = primaryOf(opened.context.get());
+    return opened;
+}
+
 } // namespace
 
 HeifHeader readHeifHeader(QIODevice& device)
 {
-    const Context context = openContext(device);
-    if (!context)
-        return {};
-    const Handle primary = primaryOf(context.get());
+    const Primary opened = openPrimary(device);
+    const Handle& primary = opened.handle;
     if (!primary)
         return {};
     HeifHeader header;
@@ -181,10 +193,8 @@ QImage decodeHeif(QIODevice& device, QSize pixels, HeifSource source)
 {
     if (pixels.isEmpty())
         return {};
-    const Context context = openContext(device);
-    if (!context)
-        return {};
-    const Handle primary = primaryOf(context.get());
+    const Primary opened = openPrimary(device);
+    const Handle& primary = opened.handle;
     if (!primary)
         return {};
     if (source == HeifSource::Primary)
