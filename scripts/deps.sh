@@ -23,8 +23,11 @@ ensure_packages() {
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
 # xvfb, openbox and xdotool (and the xcb platform plugin) for the tests on an X server of their own;
-# libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's.
-TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev)
+# libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's;
+# at-spi2-core (the accessibility bus), python3-pyatspi and gir1.2-atspi-2.0 to read the grid as
+# a screen reader does (tests/atspi/).
+TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev
+               at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 DEMO_PACKAGES=(qt6-qpa-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # For the ThreadSanitizer build, which clang-tidy checks as it compiles (run-tests.sh --thread).
