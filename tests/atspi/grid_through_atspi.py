@@ -3,11 +3,12 @@
 """Reads the thumbnail grid of the demo as a screen reader does, through the accessibility bus.
 
 Makes a folder of 30 small pictures (two pages of 25 cells), starts the demo on it and, as Orca
-would, walks the desktop's tree to the demo's application and finds the cells by their role and
-names; checks the names every cell tells, follows the focus as the Right and Tab keys move it
-(the focus events the bridge sends and the focused state of the cells), and reads the names
-again after Page Down turns the page. Runs under run-with-accessibility-bus.sh on an X server of
-its own; every wait is for a condition, with a time limit.
+would, walks the desktop's tree to the demo's application and finds the cells (the focusable
+pictures of the panel named Thumbnails); checks the name every cell tells on both pages, turned
+by Page Down and Page Up; follows the focus as a click, the Right key and the Tab key move it
+(the focus events the bridge sends and the focused state of the cells); and hears the focused
+cell renamed when Page Down turns the page under it. Runs under run-with-accessibility-bus.sh
+on an X server of its own; every wait is for a condition, with a time limit.
     grid_through_atspi.py DEMO_PROGRAM
 """
 
