@@ -7,8 +7,9 @@ would, walks the desktop's tree to the demo's application and finds the cells (t
 pictures of the panel named Thumbnails); checks the name every cell tells on both pages, turned
 by Page Down and Page Up; follows the focus as a click, the Right key and the Tab key move it
 (the focus events the bridge sends and the focused state of the cells); and hears the focused
-cell renamed when Page Down turns the page under it. Runs under run-with-accessibility-bus.sh
-on an X server of its own; every wait is for a condition, with a time limit.
+cell renamed when the next-page button, pressed by its action, turns the page under it. Runs
+under run-with-accessibility-bus.sh on an X server of its own; every wait is for a condition,
+with a time limit.
     grid_through_atspi.py DEMO_PROGRAM
 """
 
@@ -28,6 +29,7 @@ import pyatspi  # noqa: E402
 
 APPLICATION_NAME = "vuekit07-demo"
 GRID_NAME = "Thumbnails"
+NEXT_PAGE = "Next page"
 PICTURES = 30
 CELLS_PER_PAGE = 25
 PAGES = 2
@@ -200,6 +202,15 @@ def click(accessible):
                    check=True)
 
 
+def press(button):
+    """Presses a button by its Press action."""
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure("%r has no Press action, only %s" % (button.name, names))
+    action.doAction(names.index("Press"))
+
+
 def wait_for_focus(app, focus, name, how):
     wait_for("the focused state on %r after %s" % (name, how), lambda: focused_cell_name(app) == name)
     wait_for("a focus event naming %r after %s" % (name, how), lambda: focus.last() == name)
@@ -232,13 +243,15 @@ def run(demo, folder, settings):
         key("Tab")
         wait_for_focus(app, focus, expected_name(3, 1), "Tab")
 
-        # The focused cell stays where it is and tells its new picture, as Orca hears it.
-        key("Page_Down")
+        # The next-page button pressed as a screen reader presses it, through its action: the
+        # focused cell stays where it is and tells its new picture, as Orca hears it.
+        press(wait_for("the next-page button", lambda: next(iter(showing_descendants(
+            app, lambda a: safe(a.getRole) == pyatspi.ROLE_PUSH_BUTTON and safe(lambda: a.name) == NEXT_PAGE)), None)))
         wait_for_page(app, 2)
         renamed = expected_name(CELLS_PER_PAGE + 2, 2)
         wait_for("the focused cell to read %r" % renamed, lambda: focused_cell_name(app) == renamed)
         wait_for("a name-change event for the focused cell", lambda: renamed in renames.names)
-        check("after Page Down the focused cell says %r" % renamed, True)
+        check("after the next-page button the focused cell says %r" % renamed, True)
     finally:
         program.terminate()
         try:
