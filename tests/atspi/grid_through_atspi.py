@@ -252,6 +252,7 @@ def run(demo, folder, settings):
         wait_for("the focused cell to read %r" % renamed, lambda: focused_cell_name(app) == renamed)
         wait_for("a name-change event for the focused cell", lambda: renamed in renames.names)
         check("after the next-page button the focused cell says %r" % renamed, True)
+        check("the demo still runs", program.poll() is None)
     finally:
         program.terminate()
         try:
