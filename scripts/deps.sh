@@ -23,9 +23,11 @@ ensure_packages() {
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libjpeg-dev libheif-dev libraw-dev libgl-dev fonts-dejavu-core qt6-tools-dev)
 # xvfb, openbox and xdotool (and the xcb platform plugin) for the tests on an X server of their own;
-# libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's.
+# libqt6opengl6-dev for Qt's form loader (UiTools), whose CMake package asks for Qt OpenGL's;
+# at-spi2-core (the accessibility bus), python3-pyatspi and gir1.2-atspi-2.0 to read the grid as
+# a screen reader does (tests/atspi/).
 TEST_PACKAGES=(googletest libgtest-dev dbus valgrind xvfb openbox xdotool qt6-qpa-plugins libqt6opengl6-dev
-               qt6-image-formats-plugins)
+               qt6-image-formats-plugins at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # Qt's WebP and TIFF readers, for a host that lists those kinds of picture.
 DEMO_PACKAGES=(qt6-qpa-plugins qt6-image-formats-plugins)
 FUZZ_PACKAGES=(clang libclang-rt-dev qt6-image-formats-plugins)
