@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RecycledPages.h"
 
+#include "platform/MappedPages.h"
+
 #include <cstring>
 #include <mutex>
-#include <sys/mman.h>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,7 @@ void* RecycledPages::take(size_t bytes, bool zeroed)
             return block;
         }
     }
-    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return block == MAP_FAILED ? nullptr : block;
+    return mapPages(bytes);
 }
 
 void RecycledPages::give(void* block, size_t bytes)
@@ -62,7 +62,7 @@ void RecycledPages::give(void* block, size_t bytes)
             return;
         }
     }
-    ::munmap(block, bytes);
+    unmapPages(block, bytes);
 }
 
 void RecycledPages::releaseKept()
@@ -75,7 +75,7 @@ void RecycledPages::releaseKept()
         k.bytes = 0;
     }
     for (const auto& [block, bytes] : blocks)
-        ::munmap(block, bytes);
+        unmapPages(block, bytes);
 }
 
 } // namespace vk
