@@ -4,7 +4,6 @@
 #include "platform/ContentBytes.h"
 #include "platform/JpegDcScans.h"
 #include "platform/JpegHeader.h"
-#include "platform/RecycledBuffer.h"
 #include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
@@ -68,15 +67,12 @@ std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& 
     if (!readWhole(header, pixels, device.size()))
         return std::nullopt;
     const qint64 start = device.pos();
-    const qint64 fileBytes = device.size() - start;
-    // The file and the stream made of it, megabytes each, from pages the decodes reuse.
-    const RecycledBuffer stream(fileBytes + 2);
     JpegDcScans scans;
     {
-        const RecycledBuffer file(fileBytes);
-        if (!file.data() || !stream.data() || device.read(file.data(), fileBytes) != fileBytes)
+        const QByteArray file = device.read(device.size() - start);
+        if (file.size() != device.size() - start)
             return QImage();
-        scans = filterJpegDcScans(QByteArrayView(file.data(), fileBytes), stream.data());
+        scans = filterJpegDcScans(file);
     }
     if (scans.outcome == JpegDcScans::Outcome::Unsuitable) {
         device.seek(start);

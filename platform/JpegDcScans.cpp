@@ -43,9 +43,7 @@ bool isMetadata(int marker)
 
 class DcScanWalk {
 public:
-    // The stream goes into `into` when given (data.size() + 2 bytes), else into a buffer of its own.
-    DcScanWalk(QByteArrayView data, char* into)
-        : m_bytes(reinterpret_cast<const uchar*>(data.data())), m_size(data.size()), m_into(into)
+    explicit DcScanWalk(QByteArrayView data) : m_bytes(reinterpret_cast<const uchar*>(data.data())), m_size(data.size())
     {
     }
 
@@ -53,11 +51,7 @@ public:
     {
         JpegDcScans result;
         result.outcome = walk();
-        if (result.outcome != JpegDcScans::Outcome::Filtered)
-            return result;
-        if (m_into)
-            result.stream = QByteArray::fromRawData(m_into, m_length);
-        else
+        if (result.outcome == JpegDcScans::Outcome::Filtered)
             result.stream = std::move(m_out);
         return result;
     }
@@ -226,17 +220,7 @@ private:
         return nullptr;
     }
 
-    void append(const uchar* bytes, qsizetype n)
-    {
-        if (!m_into) {
-            m_out.append(reinterpret_cast<const char*>(bytes), n);
-            return;
-        }
-        // Never past the end: the stream is never longer than the data and two bytes.
-        n = qMin(n, m_size + 2 - m_length);
-        std::memcpy(m_into + m_length, bytes, size_t(n));
-        m_length += n;
-    }
+    void append(const uchar* bytes, qsizetype n) { m_out.append(reinterpret_cast<const char*>(bytes), n); }
 
     // The marker and its segment, length bytes included.
     void appendSegment(int marker, const uchar* segment, qsizetype length)
@@ -248,8 +232,6 @@ private:
 
     const uchar* m_bytes;
     qsizetype m_size;
-    char* m_into;
-    qsizetype m_length = 0;
     QByteArray m_out;
     std::array<Component, MaxComponents> m_component{};
     int m_components = 0;
@@ -260,12 +242,7 @@ private:
 
 JpegDcScans filterJpegDcScans(QByteArrayView data)
 {
-    return DcScanWalk(data, nullptr).run();
-}
-
-JpegDcScans filterJpegDcScans(QByteArrayView data, char* into)
-{
-    return DcScanWalk(data, into).run();
+    return DcScanWalk(data).run();
 }
 
 } // namespace vk

@@ -29,8 +29,5 @@ struct JpegDcScans {
 // neighbours' coefficients). The stream is never longer than `data` and two bytes. Reads
 // nothing outside `data`.
 JpegDcScans filterJpegDcScans(QByteArrayView data);
-// The same, the stream written into `into`, which holds data.size() + 2 bytes at least and
-// outlives the result's `stream`, which only refers to it.
-JpegDcScans filterJpegDcScans(QByteArrayView data, char* into);
 
 } // namespace vk

@@ -87,9 +87,6 @@ TEST_P(DcScanDecodeTest, DrawsTheSamePixelsAsTheWholeFileAtAnEighth)
     const JpegDcScans scans = filterJpegDcScans(bytes);
     ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
     EXPECT_LT(scans.stream.size(), bytes.size() * 3 / 4);
-    // Written into a buffer that held other bytes before (as reused pages do): the same stream.
-    QByteArray into(bytes.size() + 2, '\xFF');
-    EXPECT_EQ(filterJpegDcScans(bytes, into.data()).stream, scans.stream);
 
     const QString path = folder.addFile(QStringLiteral("progressive.jpg"), bytes);
     const QImage drawn = Picture::load(path).renderPicture(c.pixels);
