@@ -25,8 +25,6 @@ void JpegMappedArrays::install(jpeg_decompress_struct& info)
 
 JpegMappedArrays& JpegMappedArrays::of(j_common_ptr info) { return *static_cast<JpegMappedArrays*>(info->client_data); }
 
-void* JpegMappedArrays::clientOf(j_common_ptr info) { return of(info).m_client; }
-
 // The arrays are requested before the decode starts and mapped all at once after, as libjpeg's
 // own manager does, zeroed where asked (a progressive decode needs them so).
 jvirt_barray_ptr JpegMappedArrays::request(j_common_ptr info, int, boolean preZero, JDIMENSION blocksPerRow,

@@ -25,10 +25,6 @@ public:
     // Takes over the coefficient arrays of `info`, which was just created and is destroyed
     // before this object; uses its client_data.
     void install(jpeg_decompress_struct& info);
-    // What else the decode keeps for libjpeg's callbacks, which find it through clientOf: the
-    // client_data this object took.
-    void setClient(void* client) { m_client = client; }
-    static void* clientOf(j_common_ptr info);
 
 private:
     struct Array {
@@ -52,7 +48,6 @@ private:
     // One a colour component at most.
     std::array<Array, MAX_COMPONENTS> m_arrays {};
     int m_count = 0;
-    void* m_client = nullptr;
     void (*m_realize)(j_common_ptr) = nullptr;
     void (*m_freePool)(j_common_ptr, int) = nullptr;
     void (*m_selfDestruct)(j_common_ptr) = nullptr;

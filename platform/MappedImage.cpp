@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/MappedImage.h"
 
-#include "platform/MappedPages.h"
-
 #include <new>
+#include <sys/mman.h>
 
 namespace vk {
 
@@ -21,7 +20,7 @@ struct MappedPixels {
 void releaseMappedPixels(void* info)
 {
     auto* pixels = static_cast<MappedPixels*>(info);
-    unmapPages(pixels->data, size_t(pixels->bytes));
+    ::munmap(pixels->data, size_t(pixels->bytes));
     delete pixels;
 }
 
@@ -40,12 +39,12 @@ QImage mappedImage(QSize size, QImage::Format format)
             image.fill(0);
         return image;
     }
-    void* data = mapPages(size_t(bytes));
-    if (!data)
+    void* data = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
         return {};
     auto* pixels = new (std::nothrow) MappedPixels{bytes, data};
     if (!pixels) {
-        unmapPages(data, size_t(bytes));
+        ::munmap(data, size_t(bytes));
         return {};
     }
     return QImage(static_cast<uchar*>(data), size.width(), size.height(), bytesPerLine, format, releaseMappedPixels,

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RecycledPages.h"
 
-#include "platform/MappedPages.h"
-
 #include <cstring>
 #include <mutex>
+#include <sys/mman.h>
 #include <utility>
 #include <vector>
 
@@ -46,7 +45,8 @@ void* RecycledPages::take(size_t bytes, bool zeroed)
             return block;
         }
     }
-    return mapPages(bytes);
+    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : block;
 }
 
 void RecycledPages::give(void* block, size_t bytes)
@@ -62,7 +62,7 @@ void RecycledPages::give(void* block, size_t bytes)
             return;
         }
     }
-    unmapPages(block, bytes);
+    ::munmap(block, bytes);
 }
 
 void RecycledPages::releaseKept()
@@ -75,7 +75,7 @@ void RecycledPages::releaseKept()
         k.bytes = 0;
     }
     for (const auto& [block, bytes] : blocks)
-        unmapPages(block, bytes);
+        ::munmap(block, bytes);
 }
 
 } // namespace vk

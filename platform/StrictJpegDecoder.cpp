@@ -2,8 +2,6 @@
 #include "platform/StrictJpegDecoder.h"
 
 #include "platform/DcCoefficientArrays.h"
-#include "platform/JpegMappedArrays.h"
-#include "platform/MappedImage.h"
 
 #include <QtMath>
 
@@ -49,7 +47,7 @@ struct DecodeChoice {
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
 // destructor; the image it fills belongs to the caller.
 bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QSize declared,
-                const DecodeChoice& choice, DcCoefficientArrays& arrays, JpegMappedArrays& mapped, QImage& out)
+                const DecodeChoice& choice, DcCoefficientArrays& arrays, QImage& out)
 {
     if (setjmp(errors.jump) != 0)
         return false;
@@ -66,10 +64,9 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     const bool grey = choice.keepGrey && info.num_components == 1;
     info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
     if (choice.dcOnly)
-        keepDcCoefficientsOnly(info, arrays, mapped);
+        keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
-    out = mappedImage(QSize(int(info.output_width), int(info.output_height)),
-                      grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    out = QImage(int(info.output_width), int(info.output_height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (out.isNull())
         return false;
     while (info.output_scanline < info.output_height) {
@@ -90,12 +87,9 @@ QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice
     errors.manager.error_exit = failOnError;
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
-    // A progressive picture's coefficients, tens of megabytes, come from mapped pages.
-    JpegMappedArrays mapped;
-    mapped.install(info);
     QImage image;
     DcCoefficientArrays arrays;
-    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, mapped, image);
+    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
     return decoded ? image : QImage();
 }
