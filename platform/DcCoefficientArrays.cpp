@@ -9,10 +9,13 @@ namespace vk {
 
 namespace {
 
-DcCoefficientArrays& arraysOf(j_common_ptr info) { return *static_cast<DcCoefficientArrays*>(info->client_data); }
+DcCoefficientArrays& arraysOf(j_common_ptr info)
+{
+    return *static_cast<DcCoefficientArrays*>(JpegMappedArrays::clientOf(info));
+}
 
 // libjpeg asks for one array a component, in component order, as it sets up its coefficient
-// buffer; the ones of components that need their AC coefficients are its own.
+// buffer; the ones of components that need their AC coefficients are the mapped arrays'.
 jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
                               JDIMENSION rows, JDIMENSION maxAccess)
 {
@@ -71,7 +74,7 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION s
 
 } // namespace
 
-void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays)
+void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays, JpegMappedArrays& mapped)
 {
     jpeg_calc_output_dimensions(&info);
     for (int c = 0; c < info.num_components && c < MAX_COMPONENTS; ++c)
@@ -80,7 +83,7 @@ void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& a
     arrays.access = info.mem->access_virt_barray;
     info.mem->request_virt_barray = requestArray;
     info.mem->access_virt_barray = accessArray;
-    info.client_data = &arrays;
+    mapped.setClient(&arrays);
 }
 
 } // namespace vk

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/JpegMappedArrays.h"
+
 #include <cstdio>
 // jpeglib.h needs the definitions of stdio.h before it.
 #include <jpeglib.h>
@@ -15,7 +17,8 @@ namespace vk {
 // scan of those components (filterJpegDcScans), decoded without block smoothing.
 //
 // Plain data that lives beside the decode: libjpeg jumps out of it on errors, and everything
-// these arrays take comes from libjpeg's own image pool.
+// these arrays take comes from libjpeg's own image pool; the full arrays of the other components
+// come from the mapped arrays the decode installed.
 struct DcCoefficientArrays {
     struct Array {
         JDIMENSION blocksPerRow = 0;
@@ -36,8 +39,8 @@ struct DcCoefficientArrays {
 };
 
 // Makes the decode in `info` use such arrays for every component whose inverse DCT has size 1
-// at the scale set; call after jpeg_read_header and before jpeg_start_decompress. Takes over
-// info.client_data.
-void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays);
+// at the scale set, and `mapped` (installed on `info`) for the others; call after
+// jpeg_read_header and before jpeg_start_decompress. Is `mapped`'s client.
+void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays, JpegMappedArrays& mapped);
 
 } // namespace vk
