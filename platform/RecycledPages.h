@@ -12,7 +12,7 @@ namespace vk {
 // is kept whenever it goes idle, so nothing stays mapped between pages.
 class RecycledPages {
 public:
-    static constexpr size_t KeptBytes = size_t(16) << 20;
+    static constexpr size_t KeptBytes = size_t(64) << 20;
 
     // A block of `bytes`, zeroed when asked; null when the system has no memory for it.
     static void* take(size_t bytes, bool zeroed);
