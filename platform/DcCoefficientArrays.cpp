@@ -9,13 +9,10 @@ namespace vk {
 
 namespace {
 
-DcCoefficientArrays& arraysOf(j_common_ptr info)
-{
-    return *static_cast<DcCoefficientArrays*>(JpegMappedArrays::clientOf(info));
-}
+DcCoefficientArrays& arraysOf(j_common_ptr info) { return *static_cast<DcCoefficientArrays*>(info->client_data); }
 
 // libjpeg asks for one array a component, in component order, as it sets up its coefficient
-// buffer; the ones of components that need their AC coefficients are the mapped arrays'.
+// buffer; the ones of components that need their AC coefficients are its own.
 jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
                               JDIMENSION rows, JDIMENSION maxAccess)
 {
@@ -74,7 +71,7 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION s
 
 } // namespace
 
-void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays, JpegMappedArrays& mapped)
+void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays)
 {
     jpeg_calc_output_dimensions(&info);
     for (int c = 0; c < info.num_components && c < MAX_COMPONENTS; ++c)
@@ -83,7 +80,7 @@ void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& a
     arrays.access = info.mem->access_virt_barray;
     info.mem->request_virt_barray = requestArray;
     info.mem->access_virt_barray = accessArray;
-    mapped.setClient(&arrays);
+    info.client_data = &arrays;
 }
 
 } // namespace vk

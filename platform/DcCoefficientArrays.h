@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/JpegMappedArrays.h"
-
 #include <cstdio>
 // jpeglib.h needs the definitions of stdio.h before it.
 #include <jpeglib.h>
@@ -17,8 +15,7 @@ namespace vk {
 // scan of those components (filterJpegDcScans), decoded without block smoothing.
 //
 // Plain data that lives beside the decode: libjpeg jumps out of it on errors, and everything
-// these arrays take comes from libjpeg's own image pool; the full arrays of the other components
-// come from the mapped arrays the decode installed.
+// these arrays take comes from libjpeg's own image pool.
 struct DcCoefficientArrays {
     struct Array {
         JDIMENSION blocksPerRow = 0;
@@ -39,8 +36,8 @@ struct DcCoefficientArrays {
 };
 
 // Makes the decode in `info` use such arrays for every component whose inverse DCT has size 1
-// at the scale set, and `mapped` (installed on `info`) for the others; call after
-// jpeg_read_header and before jpeg_start_decompress. Is `mapped`'s client.
-void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays, JpegMappedArrays& mapped);
+// at the scale set; call after jpeg_read_header and before jpeg_start_decompress. Takes over
+// info.client_data.
+void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays);
 
 } // namespace vk

@@ -13,8 +13,6 @@ void JpegMappedArrays::install(jpeg_decompress_struct& info)
 {
     info.client_data = this;
     jpeg_memory_mgr& memory = *info.mem;
-    m_request = memory.request_virt_barray;
-    m_access = memory.access_virt_barray;
     m_realize = memory.realize_virt_arrays;
     m_freePool = memory.free_pool;
     m_selfDestruct = memory.self_destruct;
@@ -27,16 +25,12 @@ void JpegMappedArrays::install(jpeg_decompress_struct& info)
 
 JpegMappedArrays& JpegMappedArrays::of(j_common_ptr info) { return *static_cast<JpegMappedArrays*>(info->client_data); }
 
-void* JpegMappedArrays::clientOf(j_common_ptr info) { return of(info).m_client; }
-
 // The arrays are requested before the decode starts and mapped all at once after, as libjpeg's
 // own manager does, zeroed where asked (a progressive decode needs them so).
-jvirt_barray_ptr JpegMappedArrays::request(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
-                                           JDIMENSION rows, JDIMENSION maxAccess)
+jvirt_barray_ptr JpegMappedArrays::request(j_common_ptr info, int, boolean preZero, JDIMENSION blocksPerRow,
+                                           JDIMENSION rows, JDIMENSION)
 {
     JpegMappedArrays& self = of(info);
-    if (size_t(blocksPerRow) * rows * sizeof(JBLOCK) < self.m_mappedFrom)
-        return self.m_request(info, pool, preZero, blocksPerRow, rows, maxAccess);
     if (self.m_count >= int(self.m_arrays.size()))
         ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
     Array& array = self.m_arrays[size_t(self.m_count++)];
@@ -68,17 +62,9 @@ void JpegMappedArrays::realize(j_common_ptr info)
 }
 
 JBLOCKARRAY JpegMappedArrays::access(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION startRow,
-                                     JDIMENSION rowCount, boolean writable)
+                                     JDIMENSION rowCount, boolean)
 {
-    JpegMappedArrays& self = of(info);
-    const Array* mapped = nullptr;
-    for (int i = 0; i < self.m_count; ++i) {
-        if (reinterpret_cast<jvirt_barray_ptr>(&self.m_arrays[size_t(i)]) == handle)
-            mapped = &self.m_arrays[size_t(i)];
-    }
-    if (!mapped)
-        return self.m_access(info, handle, startRow, rowCount, writable); // one of libjpeg's
-    const Array& array = *mapped;
+    const Array& array = *reinterpret_cast<const Array*>(handle);
     if (!array.rowPointers || startRow + rowCount > array.rows)
         ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
     return array.rowPointers + startRow;

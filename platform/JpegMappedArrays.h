@@ -17,8 +17,6 @@ namespace vk {
 class JpegMappedArrays {
 public:
     JpegMappedArrays() = default;
-    // Leaves the arrays of fewer than `mappedFrom` bytes to libjpeg's own manager.
-    explicit JpegMappedArrays(size_t mappedFrom) : m_mappedFrom(mappedFrom) {}
     // Gives back what a decode that did not end left mapped.
     ~JpegMappedArrays();
     JpegMappedArrays(const JpegMappedArrays&) = delete;
@@ -27,10 +25,6 @@ public:
     // Takes over the coefficient arrays of `info`, which was just created and is destroyed
     // before this object; uses its client_data.
     void install(jpeg_decompress_struct& info);
-    // What else the decode keeps for libjpeg's callbacks, which find it through clientOf: the
-    // client_data this object took.
-    void setClient(void* client) { m_client = client; }
-    static void* clientOf(j_common_ptr info);
 
 private:
     struct Array {
@@ -54,10 +48,6 @@ private:
     // One a colour component at most.
     std::array<Array, MAX_COMPONENTS> m_arrays {};
     int m_count = 0;
-    void* m_client = nullptr;
-    size_t m_mappedFrom = 0;
-    jvirt_barray_ptr (*m_request)(j_common_ptr, int, boolean, JDIMENSION, JDIMENSION, JDIMENSION) = nullptr;
-    JBLOCKARRAY (*m_access)(j_common_ptr, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean) = nullptr;
     void (*m_realize)(j_common_ptr) = nullptr;
     void (*m_freePool)(j_common_ptr, int) = nullptr;
     void (*m_selfDestruct)(j_common_ptr) = nullptr;

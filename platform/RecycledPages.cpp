@@ -11,9 +11,6 @@ namespace vk {
 
 namespace {
 
-// Smaller blocks gain little from huge pages.
-constexpr size_t HugePagesFrom = size_t(4) << 20;
-
 struct Kept {
     std::mutex mutex;
     std::vector<std::pair<void*, size_t>> blocks;
@@ -49,15 +46,7 @@ void* RecycledPages::take(size_t bytes, bool zeroed)
         }
     }
     void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        return nullptr;
-#if defined(MADV_HUGEPAGE)
-    // Advice only, where the system leaves huge pages to each mapping: the first touch of each
-    // 2 MB of the block then costs one page fault instead of 512.
-    if (bytes >= HugePagesFrom)
-        ::madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-    return block;
+    return block == MAP_FAILED ? nullptr : block;
 }
 
 void RecycledPages::give(void* block, size_t bytes)

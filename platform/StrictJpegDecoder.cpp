@@ -2,7 +2,6 @@
 #include "platform/StrictJpegDecoder.h"
 
 #include "platform/DcCoefficientArrays.h"
-#include "platform/JpegMappedArrays.h"
 
 #include <QtMath>
 
@@ -34,11 +33,6 @@ void failOnWarning(j_common_ptr info, int level)
         std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-// Arrays of coefficients smaller than this stay in libjpeg's pools, which the decoding thread's
-// heap serves again at once; the C library would map larger ones afresh for each picture, or give
-// them back at its heap's end, and fault their pages in again.
-constexpr size_t LargeArrayBytes = size_t(4) << 20;
-
 // The 32-bit layout of QImage::Format_RGB32 in memory.
 constexpr J_COLOR_SPACE Rgb32ColourSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
@@ -53,7 +47,7 @@ struct DecodeChoice {
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
 // destructor; the image it fills belongs to the caller.
 bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QSize declared,
-                const DecodeChoice& choice, DcCoefficientArrays& arrays, JpegMappedArrays& mapped, QImage& out)
+                const DecodeChoice& choice, DcCoefficientArrays& arrays, QImage& out)
 {
     if (setjmp(errors.jump) != 0)
         return false;
@@ -70,7 +64,7 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     const bool grey = choice.keepGrey && info.num_components == 1;
     info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
     if (choice.dcOnly)
-        keepDcCoefficientsOnly(info, arrays, mapped);
+        keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
     out = QImage(int(info.output_width), int(info.output_height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (out.isNull())
@@ -93,12 +87,9 @@ QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice
     errors.manager.error_exit = failOnError;
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
-    // A large progressive picture's coefficients come from mapped pages.
-    JpegMappedArrays mapped(LargeArrayBytes);
-    mapped.install(info);
     QImage image;
     DcCoefficientArrays arrays;
-    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, mapped, image);
+    const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
     return decoded ? image : QImage();
 }

@@ -124,26 +124,6 @@ TEST(DcScanDecode, ALargePictureDrawsWhatTheWholeFileDecodeDraws)
     EXPECT_EQ(differingPixels(drawn, whole), 0);
 }
 
-// The chroma of 4:2:0 keeps all its coefficients, a large picture's in pages reused from one
-// decode to the next: a flat picture decoded right after a noisy one of its size shows nothing of
-// the noisy one. (4096 x 2048: 4 MB of coefficients a chroma component.)
-TEST(DcScanDecode, APictureDecodedAfterAnotherOfItsSizeShowsNothingOfIt)
-{
-    test::PictureFolder folder;
-    const QSize size(4096, 2048);
-    const QSize pixels(512, 256);
-    QImage flat(size, QImage::Format_RGB32);
-    flat.fill(QColor(40, 120, 200));
-    const QString noisyPath = folder.addFile(QStringLiteral("noisy.jpg"),
-                                             test::progressiveJpeg(test::PictureFolder::noisyImage(size), {}));
-    const QString flatPath = folder.addFile(QStringLiteral("flat.jpg"), test::progressiveJpeg(flat, {}));
-    ASSERT_TRUE(decodesFromDcScans(Picture::load(flatPath).header(), pixels));
-    ASSERT_FALSE(Picture::load(noisyPath).renderPicture(pixels).isNull());
-    const QImage drawn = Picture::load(flatPath).renderPicture(pixels);
-    ASSERT_FALSE(drawn.isNull());
-    EXPECT_EQ(differingPixels(drawn, wholeFileDecode(flatPath, pixels)), 0);
-}
-
 // A camera photo turned by its orientation: decoded as stored, stretched, then turned.
 TEST(DcScanDecode, TurnedPhotoMatchesTheWholeFileDecode)
 {
