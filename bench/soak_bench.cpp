@@ -144,35 +144,58 @@ struct Corpus {
     double ms = -1;
 };
 
-// The distinct pictures in `poolFolder`, then FolderPages pages of copies of them in `folder`.
-// The work runs on a thread pool of its own, gone before the control's figures are taken.
-Corpus makeCorpus(const QString& poolFolder, const QString& folder)
+const QString MakePicturesMode = QStringLiteral("--make-pictures");
+constexpr int MakePicturesTimeoutMs = 300000;
+
+QString distinctPath(const QString& poolFolder, int i)
 {
-    QElapsedTimer timer;
-    timer.start();
+    return poolFolder + QStringLiteral("/distinct%1.%2").arg(i).arg(QLatin1String(extensionOf(kindOf(i))));
+}
+
+// The child that writes the distinct pictures in `poolFolder`, on a thread pool of its own.
+int runMakePictures(const QString& poolFolder)
+{
     QThreadPool threads;
     QList<int> seeds;
     for (int i = 0; i < DistinctPictures; ++i)
         seeds.append(i);
-    const auto distinctPath = [&](int i) {
-        return poolFolder + QStringLiteral("/distinct%1.%2").arg(i).arg(QLatin1String(extensionOf(kindOf(i))));
-    };
     std::atomic<int> failed = 0;
-    QtConcurrent::blockingMap(&threads, seeds, [&](int i) { failed += writeDistinct(distinctPath(i), i) ? 0 : 1; });
+    QtConcurrent::blockingMap(&threads, seeds, [&](int i) { failed += writeDistinct(distinctPath(poolFolder, i), i) ? 0 : 1; });
+    return failed == 0 ? 0 : 1;
+}
+
+// The distinct pictures in `poolFolder`, made by a child, then FolderPages pages of copies of
+// them in `folder`. Made here, the pictures' whole-size buffers would stay in the C library's
+// pools of the threads that made them, which the control's resident figures would count.
+// Once, though, this process frees a block of a whole photo's size, as a host that showed one
+// does: from then on the C library serves blocks up to that size from its per-thread pools
+// instead of mapping them, the harder case for what the decodes leave behind.
+Corpus makeCorpus(const QString& poolFolder, const QString& folder)
+{
+    QElapsedTimer timer;
+    timer.start();
     Corpus corpus;
-    if (failed > 0)
+    const std::optional<QByteArray> made = vk::bench::outputOf(
+        QCoreApplication::applicationFilePath(), {MakePicturesMode, poolFolder}, MakePicturesTimeoutMs);
+    if (!made)
         return corpus;
+    {
+        QImage shown(JpegSize, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+    }
+    QThreadPool threads;
+    std::atomic<int> failed = 0;
     QList<int> copies;
     for (int i = 0; i < FolderPages * vk::ThumbsPerPage; ++i) {
         copies.append(i);
         const int distinct = i % DistinctPictures;
         ++corpus.perKind[int(kindOf(distinct))];
-        corpus.bytes += QFileInfo(distinctPath(distinct)).size();
+        corpus.bytes += QFileInfo(distinctPath(poolFolder, distinct)).size();
     }
     QtConcurrent::blockingMap(&threads, copies, [&](int i) {
         const int distinct = i % DistinctPictures;
         const QString name = QStringLiteral("pic%1.%2").arg(i, 4, 10, QLatin1Char('0')).arg(QLatin1String(extensionOf(kindOf(distinct))));
-        failed += QFile::copy(distinctPath(distinct), folder + QLatin1Char('/') + name) ? 0 : 1;
+        failed += QFile::copy(distinctPath(poolFolder, distinct), folder + QLatin1Char('/') + name) ? 0 : 1;
     });
     corpus.files = int(QDir(folder).entryList(QDir::Files).size());
     if (failed == 0)
@@ -513,6 +536,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == MakePicturesMode)
+        return runMakePictures(arguments[2]);
     if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1] != QLatin1String("--full"))) {
         std::fprintf(stderr, "usage: soak_bench [--full]\n");
         return 2;
