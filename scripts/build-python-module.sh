@@ -26,21 +26,26 @@ for component in runtime development; do
 done
 libdir=$(dirname "$(find "$prefix" -name libVUEKIT07.so -print -quit)")
 
+# The bridge and the generated code are held to -Wall -Wextra (qmake's warn_on), errors when
+# VUEKIT07_WERROR=ON, as in CI.
+werror=()
+[ "${VUEKIT07_WERROR:-}" != ON ] || werror=(--qmake-setting "QMAKE_CXXFLAGS += -Werror")
 started=$(date +%s)
 (cd python && /usr/bin/sip-install --build-dir "$out/work" --target-dir "$out/site" \
   --qmake /usr/bin/qmake6 --jobs "${VUEKIT07_JOBS:-$(nproc)}" \
   --qmake-setting "INCLUDEPATH += $prefix/include/VueKit07 $root/python" \
   --qmake-setting "LIBS += -L$libdir -lVUEKIT07" \
-  --qmake-setting "QMAKE_RPATHDIR += $libdir" >"$out/sip-install.log" 2>&1) ||
+  --qmake-setting "QMAKE_RPATHDIR += $libdir" "${werror[@]}" >"$out/sip-install.log" 2>&1) ||
   { cat "$out/sip-install.log" >&2; echo "build-python-module: sip-install failed" >&2; exit 1; }
 echo "build-python-module: built $out/site/vuekit07 in $(($(date +%s) - started)) s"
 
 [ "${1:-}" = "--test" ] || exit 0
-# The tests keep the desktop's caches, settings and run-time folder in a temporary folder.
+# The tests keep the desktop's caches, settings and run-time folder in a temporary folder, and
+# Python writes no compiled files into the tree.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/cache" "$work/config" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen PYTHONPATH="$out/site" \
+  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen PYTHONPATH="$out/site" PYTHONDONTWRITEBYTECODE=1 \
   "$python" -m unittest discover -s tests/python -v

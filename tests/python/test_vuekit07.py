@@ -177,5 +177,22 @@ class MinimalExample(unittest.TestCase):
         self.assertRegex(self.run_example(MISSING_FOLDER), r"^Error 76: .+")
 
 
+class ExampleHost(unittest.TestCase):
+    """examples/python/host.py drawn offscreen, as scripts/check-package.sh runs the C++ host."""
+
+    def run_host(self, folder, picture):
+        result = subprocess.run([sys.executable, str(ROOT / "examples" / "python" / "host.py"), folder,
+                                 "--screenshot", picture], capture_output=True, text=True, timeout=120, check=True)
+        return result.stdout.splitlines()[0]
+
+    def test_the_host_shows_a_folder_and_reports_a_missing_one(self):
+        with tempfile.TemporaryDirectory() as folder:
+            picture = os.path.join(folder, "host.png")
+            self.assertEqual(self.run_host(str(SAMPLES), picture),
+                             f"status: {len(sample_pictures())} pictures, page 1 of 2")
+            self.assertGreater(os.path.getsize(picture), 0)
+            self.assertRegex(self.run_host(MISSING_FOLDER, picture), r"^status: Error 76: .+")
+
+
 if __name__ == "__main__":
     unittest.main()
