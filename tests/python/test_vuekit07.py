@@ -23,6 +23,7 @@ SAMPLES = ROOT / "resources" / "samples"
 PICTURES_PER_PAGE = 25
 MISSING_FOLDER = "/no/such/folder"
 PATH_NOT_FOUND = 76
+SUBSCRIPT_OUT_OF_RANGE = 9
 
 
 def sample_pictures():
@@ -128,23 +129,33 @@ class ControlFromPython(unittest.TestCase):
         self.assertEqual(self.thumbs.GoToThumbNail(2, 1), 2)
         self.assertEqual(refused, [AttributeError, AttributeError, TypeError, False])
 
+    # Calls that fail: one the bindings call themselves, one written out in the bindings' own code.
+    FAILING_CALLS = (
+        ("Path", lambda thumbs: thumbs.setPath(MISSING_FOLDER), PATH_NOT_FOUND),
+        ("GetFileFromPicArray", lambda thumbs: thumbs.GetFileFromPicArray(1000), SUBSCRIPT_OUT_OF_RANGE),
+    )
+
     def test_an_error_is_a_python_exception_with_number_and_description(self):
         errors = []
         self.thumbs.errorOccurred.connect(lambda *error: errors.append(error))
-        with self.assertRaises(vuekit07.AutomationError) as caught:
-            self.thumbs.setPath(MISSING_FOLDER)
-        self.assertEqual(caught.exception.number, PATH_NOT_FOUND)
-        self.assertEqual(caught.exception.args, (PATH_NOT_FOUND, caught.exception.description))
-        self.assertTrue(caught.exception.description)
-        self.assertEqual(errors, [(PATH_NOT_FOUND, caught.exception.description, "Path")])
+        for source, call, number in self.FAILING_CALLS:
+            with self.subTest(source), self.assertRaises(vuekit07.AutomationError) as caught:
+                call(self.thumbs)
+            self.assertEqual(caught.exception.number, number)
+            self.assertEqual(caught.exception.args, (number, caught.exception.description))
+            self.assertTrue(caught.exception.description)
+            self.assertEqual(errors[-1], (number, caught.exception.description, source))
+        self.assertEqual(len(errors), len(self.FAILING_CALLS))
 
     def test_in_quiet_mode_an_error_comes_only_through_errorOccurred(self):
         errors = []
         self.thumbs.errorOccurred.connect(lambda *error: errors.append(error))
         self.thumbs.setErrorsBySignalOnly(True)
-        self.thumbs.setPath(MISSING_FOLDER)
-        self.assertEqual(len(errors), 1)
-        self.assertEqual((errors[0][0], errors[0][2]), (PATH_NOT_FOUND, "Path"))
+        for source, call, number in self.FAILING_CALLS:
+            with self.subTest(source):
+                call(self.thumbs)
+                self.assertEqual((errors[-1][0], errors[-1][2]), (number, source))
+        self.assertEqual(len(errors), len(self.FAILING_CALLS))
         self.assertEqual(self.thumbs.Path(), MISSING_FOLDER)
 
 
