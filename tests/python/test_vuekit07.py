@@ -89,12 +89,14 @@ class ControlFromPython(unittest.TestCase):
         seen = []
 
         def second_page_instead(arguments):
-            seen.append((arguments.names(), arguments.lPageNumber))
+            seen.append((type(arguments), arguments.names(), arguments.lPageNumber))
             arguments.lPageNumber = 2
 
+        self.assertIsInstance(self.thumbs.referenceEvents(), vuekit07.ReferenceEvents)
+        self.assertIs(self.thumbs.referenceEvents(), self.thumbs.referenceEvents())
         self.thumbs.referenceEvents().OnPageSelection.connect(second_page_instead)
         shown = self.thumbs.GoToThumbNail(1, 5)
-        self.assertEqual(seen, [(["lPageNumber"], 1)])
+        self.assertEqual(seen, [(vuekit07.EventArguments, ["lPageNumber"], 1)])
         self.assertEqual(shown, 2)
         self.assertEqual(self.pages[-1], 2)
         self.assertEqual(self.focused[-1], fifth_cell_of_page_two)
