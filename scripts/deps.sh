@@ -42,3 +42,6 @@ PACKAGE_CHECK_PACKAGES=(libvips-tools)
 DEBIAN_PACKAGE_PACKAGES=(dpkg-dev lintian file qt6-base-dev-tools)
 # For the API reference (cmake --build build --target api-docs); not needed to build or test.
 DOCS_PACKAGES=(doxygen)
+# For the PyQt6 module (scripts/build-python-module.sh): Debian's PyQt6, its bindings' .sip files,
+# sip and PyQt-builder, and qmake6, which builds the generated code.
+PYTHON_PACKAGES=(python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild qmake6)
