@@ -175,25 +175,26 @@ TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
 }
 
 // Decoded from its DC scans, a picture holds the DC coefficients alone of the components drawn a
-// pixel a block and reads its file whole first: the pool's reservation charges that, and the
-// whole picture's coefficients wherever the decode is another.
+// pixel a block, 25 coefficients and 8 bytes of bits a block of those scaled up 2 x 2, and reads
+// its file whole first: the pool's reservation charges that, and the whole picture's
+// coefficients wherever the decode is another.
 TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
 {
     test::PictureFolder folder;
     const QImage image = test::PictureFolder::noisyImage({800, 640});
     const QSize eighth(100, 80);
     const QSize quarter(200, 160);
-    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which keeps them whole.
+    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which it scales up.
     const struct {
         ProgressiveLayout layout;
         qint64 dcOnlyBlocks;
-        qint64 wholeBlocks;
+        qint64 scaledUpBlocks;
     } layouts[] = {{{.lumaH = 1, .lumaV = 1}, 3 * 8000, 0}, {{}, 8000, 2 * 2000}};
-    for (const auto& [layout, dcOnlyBlocks, wholeBlocks] : layouts) {
+    for (const auto& [layout, dcOnlyBlocks, scaledUpBlocks] : layouts) {
         const QByteArray bytes = test::progressiveJpeg(image, layout);
         const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
         const PictureHeader header = picture.header();
-        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + wholeBlocks * 128
+        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + scaledUpBlocks * (25 * 2 + 8)
             + dcOnlyBlocks * 2 + bytes.size();
         // Besides: the rows of full blocks lent to libjpeg.
         EXPECT_GE(picture.estimatedDecodeBytes(eighth), held);
