@@ -2,6 +2,7 @@
 #include "platform/StrictJpegDecoder.h"
 
 #include "platform/DcCoefficientArrays.h"
+#include "platform/DecodeCancellation.h"
 
 #include <QtMath>
 
@@ -30,6 +31,14 @@ struct ErrorManager {
 void failOnWarning(j_common_ptr info, int level)
 {
     if (level < 0)
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// libjpeg reports its progress a row of blocks at a time, as it reads the scans and as it makes
+// the rows: a decode nobody wants any more (DecodeCancellation) ends there, as on an error.
+void stopWhenCancelled(j_common_ptr info)
+{
+    if (DecodeCancellation::requested())
         std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
@@ -87,10 +96,14 @@ QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice
     errors.manager.error_exit = failOnError;
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress {};
+    progress.progress_monitor = stopWhenCancelled;
+    info.progress = &progress;
     QImage image;
     DcCoefficientArrays arrays;
     const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
+    giveBackDcCoefficients(arrays);
     return decoded ? image : QImage();
 }
 

@@ -2,15 +2,18 @@
 // Progressive JPEGs drawn at an eighth of their size or less are decoded from the scans such a
 // decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
 #include "platform/DcScanDecode.h"
+#include "platform/DecodeCancellation.h"
 #include "platform/JpegDcScans.h"
 #include "platform/Picture.h"
 #include "platform/PictureHeader.h"
 #include "platform/ScaledJpegDecoder.h"
+#include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -231,5 +234,31 @@ TEST(DcScanDecode, FilterLeavesWhatItCannotShortenAndRefusesBrokenSegments)
         const JpegDcScans scans = filterJpegDcScans(c.bytes);
         EXPECT_EQ(scans.outcome, c.outcome) << c.name;
         EXPECT_EQ(scans.stream.isEmpty(), c.outcome != JpegDcScans::Outcome::Filtered) << c.name;
+    }
+}
+
+// A decode cancelled on its thread stops inside libjpeg, as it reads the scans held in memory,
+// and the picture comes out null; the same decode not cancelled draws it.
+TEST(DcScanDecode, ACancelledDecodeStopsWithANullPicture)
+{
+    const QSize size(800, 640);
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage(size), {});
+    const JpegDcScans scans = filterJpegDcScans(bytes);
+    ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
+    PictureHeader header;
+    header.format = PictureFormat::Jpeg;
+    header.progressive = true;
+    header.size = size;
+    header.coefficientBytes = bytes.size();
+    for (const bool cancelled : {false, true}) {
+        const std::atomic<bool> flag = cancelled;
+        const DecodeCancellation cancellation(&flag);
+        EXPECT_EQ(decodeJpegEighthStrictly(scans.stream, size).isNull(), cancelled) << cancelled;
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const std::optional<QImage> drawn = decodeFromDcScans(device, header, {100, 80});
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_EQ(drawn->isNull(), cancelled) << cancelled;
     }
 }
