@@ -3,6 +3,8 @@
 
 #include "platform/RecycledPages.h"
 
+#include <QtGlobal>
+
 #include <jerror.h>
 
 #include <array>
@@ -118,13 +120,14 @@ std::uint64_t nonZeroBits(const JCOEF* block)
 
 int lowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
 
-// Keeps what the scan the window was lent for changed: which coefficients are not zero, and the
-// values of those kept. Most blocks of a chroma component hold few.
+// Keeps what the scan the window was lent for changed in its band: which coefficients are not
+// zero, and the values of those kept. Most blocks of a chroma component hold few.
 void keepWindow(DcCoefficientArrays::Array& array)
 {
     if (!array.written)
         return;
     const size_t width = array.blocksPerRow;
+    const std::uint64_t band = array.band;
     for (JDIMENSION row = 0; row < array.windowRows; ++row) {
         const size_t first = size_t(array.windowStart + row) * width;
         const JBLOCKROW blocks = array.window[row];
@@ -135,9 +138,9 @@ void keepWindow(DcCoefficientArrays::Array& array)
                 continue;
             }
             const std::uint64_t bits = nonZeroBits(blocks[b]);
-            array.nonZero[first + b] = bits;
+            array.nonZero[first + b] = (array.nonZero[first + b] & ~band) | (bits & band);
             array.windowBits[size_t(row) * width + b] = bits;
-            for (std::uint64_t kept = bits & TwoPointLayout.keptBits; kept != 0; kept &= kept - 1) {
+            for (std::uint64_t kept = bits & band & TwoPointLayout.keptBits; kept != 0; kept &= kept - 1) {
                 const int position = lowestBit(kept);
                 values[array.slot[position]] = blocks[b][position];
             }
@@ -145,12 +148,16 @@ void keepWindow(DcCoefficientArrays::Array& array)
     }
 }
 
-// Lends `rowCount` rows from `startRow` as full blocks: the coefficients kept, and the others 0
-// or, for writing, 1 where they are not zero. Blocks of DC alone hold nothing else ever.
-void lendWindow(DcCoefficientArrays::Array& array, JDIMENSION startRow, JDIMENSION rowCount, bool writable)
+// Lends `rowCount` rows from `startRow` as full blocks. For reading: the coefficients kept, the
+// others 0. For writing by a scan of the coefficients in `band`, which reads and writes no
+// others: those of the band, the ones not kept as 1 where they are not zero; the rest of each
+// block is what it was. Blocks of DC alone hold nothing else ever.
+void lendWindow(DcCoefficientArrays::Array& array, JDIMENSION startRow, JDIMENSION rowCount, bool writable,
+                std::uint64_t band)
 {
     const size_t width = array.blocksPerRow;
-    const std::uint64_t lent = writable ? ~std::uint64_t(0) : TwoPointLayout.keptBits;
+    const std::uint64_t cleared = writable ? band : ~std::uint64_t(0);
+    const std::uint64_t lent = writable ? band : TwoPointLayout.keptBits;
     for (JDIMENSION row = 0; row < rowCount; ++row) {
         const size_t first = size_t(startRow + row) * width;
         const JBLOCKROW blocks = array.window[row];
@@ -162,16 +169,32 @@ void lendWindow(DcCoefficientArrays::Array& array, JDIMENSION startRow, JDIMENSI
             }
             // The window holds what it was lent with of another row, or what a scan made of it.
             std::uint64_t& held = array.windowBits[size_t(row) * width + b];
-            for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
+            for (std::uint64_t bits = held & cleared; bits != 0; bits &= bits - 1)
                 blocks[b][lowestBit(bits)] = 0;
-            held = array.nonZero[first + b] & lent;
-            for (std::uint64_t bits = held; bits != 0; bits &= bits - 1) {
+            const std::uint64_t given = array.nonZero[first + b] & lent;
+            held = (held & ~cleared) | given;
+            for (std::uint64_t bits = given; bits != 0; bits &= bits - 1) {
                 const int position = lowestBit(bits);
                 const int slot = array.slot[position];
                 blocks[b][position] = slot >= 0 ? values[slot] : JCOEF(1);
             }
         }
     }
+}
+
+// The positions in the block of the coefficients `first` to `last` in the zigzag order scans
+// send them in.
+std::uint64_t bandBits(int first, int last)
+{
+    static constexpr std::array<int, BlockCoefficients> NaturalOrder = {
+        0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+        41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+        30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
+    };
+    std::uint64_t bits = 0;
+    for (int k = qBound(0, first, BlockCoefficients - 1); k <= qBound(0, last, BlockCoefficients - 1); ++k)
+        bits |= std::uint64_t(1) << NaturalOrder[size_t(k)];
+    return bits;
 }
 
 // Lends the rows asked for as full blocks, after keeping what the scan changed of the rows lent
@@ -190,10 +213,15 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION s
     if (rowCount > array->maxAccess || startRow > array->rows || rowCount > array->rows - startRow)
         ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
     keepWindow(*array);
-    lendWindow(*array, startRow, rowCount, writable != FALSE);
+    // Arrays are lent for writing only as a scan is read, which changes the coefficients of its
+    // spectral band alone.
+    const auto* decode = reinterpret_cast<const jpeg_decompress_struct*>(info);
+    const std::uint64_t band = writable ? bandBits(decode->Ss, decode->Se) : 0;
+    lendWindow(*array, startRow, rowCount, writable != FALSE, band);
     array->windowStart = startRow;
     array->windowRows = rowCount;
     array->written = writable != FALSE;
+    array->band = band;
     return array->window;
 }
 

@@ -39,6 +39,7 @@ struct DcCoefficientArrays {
         JDIMENSION windowStart = 0;
         JDIMENSION windowRows = 0;
         bool written = false;            // lent for writing: what it holds is kept on the next access
+        std::uint64_t band = 0;          // the positions the scan it was lent for writing may change
     };
     jvirt_barray_ptr (*request)(j_common_ptr, int, boolean, JDIMENSION, JDIMENSION, JDIMENSION) = nullptr;
     JBLOCKARRAY (*access)(j_common_ptr, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean) = nullptr;
