@@ -235,8 +235,10 @@ int eighthScaledDctSize(int h, int v, int hMax, int vMax)
     return size;
 }
 
-int keptCoefficients(int scaledSize)
+int keptCoefficients(int scaledSize, long long twoPointBytes)
 {
+    if (scaledSize == 2 && twoPointBytes < KeptTwoPointFromBytes)
+        return 0;
     const Layout* layout = layoutOf(scaledSize);
     return layout ? layout->kept : 0;
 }
@@ -255,8 +257,22 @@ void giveBackDcCoefficients(DcCoefficientArrays& arrays)
 void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays)
 {
     jpeg_calc_output_dimensions(&info);
-    for (int c = 0; c < info.num_components && c < MAX_COMPONENTS; ++c)
-        arrays.scaledSize[c] = layoutOf(info.comp_info[c].DCT_scaled_size) ? info.comp_info[c].DCT_scaled_size : 0;
+    const int components = qMin(info.num_components, MAX_COMPONENTS);
+    // libjpeg's arrays are padded to whole MCUs.
+    long long twoPointBytes = 0;
+    for (int c = 0; c < components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        if (component.DCT_scaled_size != 2)
+            continue;
+        const long long h = component.h_samp_factor;
+        const long long v = component.v_samp_factor;
+        twoPointBytes += (component.width_in_blocks + h - 1) / h * h * ((component.height_in_blocks + v - 1) / v * v)
+            * static_cast<long long>(sizeof(JBLOCK));
+    }
+    for (int c = 0; c < components; ++c) {
+        const int size = info.comp_info[c].DCT_scaled_size;
+        arrays.scaledSize[c] = (size == 2 ? twoPointBytes >= arrays.twoPointFromBytes : layoutOf(size) != nullptr) ? size : 0;
+    }
     arrays.request = info.mem->request_virt_barray;
     arrays.access = info.mem->access_virt_barray;
     info.mem->request_virt_barray = requestArray;

@@ -9,6 +9,11 @@
 
 namespace vk {
 
+// The components of size 2 keep their 25 coefficients only when libjpeg's whole arrays of them
+// (`twoPointBytes`, 128 bytes a block) would take this much: lending and keeping them costs
+// more time than libjpeg's own arrays, which is worth it only where the memory counts.
+constexpr long long KeptTwoPointFromBytes = 32LL << 20;
+
 // A progressive decode keeps every coefficient of the whole picture (64 of 2 bytes a block)
 // until its last scan is in. At the 1/8 scale a component's inverse DCT reads fewer of them:
 // one of size 1 (a pixel a block) reads the DC coefficient alone, one of size 2 (the chroma of
@@ -44,6 +49,7 @@ struct DcCoefficientArrays {
     jvirt_barray_ptr (*request)(j_common_ptr, int, boolean, JDIMENSION, JDIMENSION, JDIMENSION) = nullptr;
     JBLOCKARRAY (*access)(j_common_ptr, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean) = nullptr;
     int scaledSize[MAX_COMPONENTS] = {}; // each component's inverse DCT size; 0 when its array is libjpeg's
+    long long twoPointFromBytes = KeptTwoPointFromBytes; // other than this for tests alone
     int requested = 0;
     Array arrays[MAX_COMPONENTS];
     int count = 0;
@@ -55,12 +61,13 @@ struct DcCoefficientArrays {
 int eighthScaledDctSize(int h, int v, int hMax, int vMax);
 
 // The coefficients such an array keeps a block of a component whose inverse DCT has
-// `scaledSize` (1 or 2), and 0 for the other sizes, whose arrays stay libjpeg's own.
-int keptCoefficients(int scaledSize);
+// `scaledSize`, 0 where its array stays libjpeg's own (other sizes, and size 2 below
+// KeptTwoPointFromBytes of `twoPointBytes`).
+int keptCoefficients(int scaledSize, long long twoPointBytes);
 
 // Makes the decode in `info` use such arrays for every component whose inverse DCT has size 1
-// or 2 at the scale set; call after jpeg_read_header and before jpeg_start_decompress. Takes
-// over info.client_data.
+// at the scale set, and size 2 as keptCoefficients says; call after jpeg_read_header and before
+// jpeg_start_decompress. Takes over info.client_data.
 void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays);
 
 // Gives back the pages of the coefficients kept; call once the decode is destroyed.

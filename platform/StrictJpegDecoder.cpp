@@ -51,6 +51,7 @@ struct DecodeChoice {
     bool smoothing = true;  // libjpeg's smoothing of blocks whose coefficients are not all known
     bool keepGrey = false;  // a grey picture as 8-bit grey rather than 32 bits
     bool dcOnly = false;    // a stream without the AC scans of the components drawn a pixel a block
+    long long keptTwoPointFrom = KeptTwoPointFromBytes;
 };
 
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
@@ -72,6 +73,7 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     info.do_block_smoothing = choice.smoothing ? TRUE : FALSE;
     const bool grey = choice.keepGrey && info.num_components == 1;
     info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
+    arrays.twoPointFromBytes = choice.keptTwoPointFrom;
     if (choice.dcOnly)
         keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
@@ -116,8 +118,13 @@ QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
 
 QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared)
 {
+    return decodeJpegEighthStrictly(data, declared, KeptTwoPointFromBytes);
+}
+
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared, long long keptTwoPointFrom)
+{
     // One pixel a block: the smallest target there is.
-    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true});
+    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true, keptTwoPointFrom});
 }
 
 } // namespace vk

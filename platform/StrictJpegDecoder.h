@@ -21,5 +21,8 @@ QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
 // filterJpegDcScans makes, which is that smoothing's only case. The components decoded at a
 // pixel a block keep their DC coefficients alone (DcCoefficientArrays), not the whole picture's.
 QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared);
+// The same with the chroma of 4:2:0 kept as 25 coefficients a block from `keptTwoPointFrom`
+// bytes of libjpeg's arrays instead of KeptTwoPointFromBytes: for tests that compare both.
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared, long long keptTwoPointFrom);
 
 } // namespace vk

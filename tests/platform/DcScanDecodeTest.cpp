@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Progressive JPEGs drawn at an eighth of their size or less are decoded from the scans such a
 // decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
+#include "platform/DcCoefficientArrays.h"
 #include "platform/DcScanDecode.h"
 #include "platform/DecodeCancellation.h"
 #include "platform/JpegDcScans.h"
@@ -18,6 +19,8 @@
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace vk;
 using vk::test::ProgressiveLayout;
@@ -90,6 +93,11 @@ TEST_P(DcScanDecodeTest, DrawsTheSamePixelsAsTheWholeFileAtAnEighth)
     const JpegDcScans scans = filterJpegDcScans(bytes);
     ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
     EXPECT_LT(scans.stream.size(), bytes.size() * 3 / 4);
+    // The chroma of 4:2:0 kept as the coefficients its transform reads, as large pictures keep
+    // it, decodes to what libjpeg's own arrays give.
+    const QImage kept = decodeJpegEighthStrictly(scans.stream, c.size, 0);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept == decodeJpegEighthStrictly(scans.stream, c.size, std::numeric_limits<long long>::max()));
 
     const QString path = folder.addFile(QStringLiteral("progressive.jpg"), bytes);
     const QImage drawn = Picture::load(path).renderPicture(c.pixels);
@@ -178,9 +186,9 @@ TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
 }
 
 // Decoded from its DC scans, a picture holds the DC coefficients alone of the components drawn a
-// pixel a block, 25 coefficients and 8 bytes of bits a block of those scaled up 2 x 2, and reads
-// its file whole first: the pool's reservation charges that, and the whole picture's
-// coefficients wherever the decode is another.
+// pixel a block, all of those scaled up 2 x 2 (but 25 coefficients and 8 bytes of bits a block
+// where they are large), and reads its file whole first: the pool's reservation charges that, and
+// the whole picture's coefficients wherever the decode is another.
 TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
 {
     test::PictureFolder folder;
@@ -197,13 +205,33 @@ TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
         const QByteArray bytes = test::progressiveJpeg(image, layout);
         const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
         const PictureHeader header = picture.header();
-        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + scaledUpBlocks * (25 * 2 + 8)
+        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + scaledUpBlocks * 128
             + dcOnlyBlocks * 2 + bytes.size();
         // Besides: the rows of full blocks lent to libjpeg.
         EXPECT_GE(picture.estimatedDecodeBytes(eighth), held);
         EXPECT_LT(picture.estimatedDecodeBytes(eighth), held + (1 << 20));
         EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(header, quarter));
     }
+
+    // The same frame said to be 12000 x 9000 (only its header is read): 1500 x 1125 blocks of
+    // luma and 750 x 563 of each chroma, past KeptTwoPointFromBytes.
+    QByteArray huge = test::progressiveJpeg(image, {});
+    const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GT(frame, 0);
+    const auto putBe16 = [&huge](qsizetype at, int value) {
+        huge[at] = char(value >> 8);
+        huge[at + 1] = char(value & 0xFF);
+    };
+    putBe16(frame + 5, 9000);
+    putBe16(frame + 7, 12000);
+    QBuffer device(&huge);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const qint64 chromaBlocks = 750 * 563;
+    ASSERT_GE(2 * chromaBlocks * 128, KeptTwoPointFromBytes);
+    const qint64 kept = 1500 * 1125 * 2 + 2 * chromaBlocks * (25 * 2 + 8);
+    // Besides: the rows of full blocks lent to libjpeg.
+    EXPECT_GE(dcScanCoefficientBytes(device), kept);
+    EXPECT_LT(dcScanCoefficientBytes(device), kept + (4 << 20));
 }
 
 // A file that is not what the filter can shorten is left whole, and one it cannot walk is refused.
