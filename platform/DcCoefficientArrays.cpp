@@ -18,6 +18,9 @@ namespace vk {
 namespace {
 
 constexpr int BlockCoefficients = DCTSIZE2;
+// What is kept of a picture past this comes from pages mapped from the system; less, from
+// libjpeg's pool, as the rest of a small decode does.
+constexpr size_t MappedFromBytes = size_t(1) << 20;
 
 // The rows and columns of a block the inverse DCT of size 2 reads (libjpeg's 2 x 2 reduced
 // transform skips the even ones but the first).
@@ -78,14 +81,20 @@ jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIM
     const size_t bitsAt = (blocks * size_t(layout->kept) * sizeof(JCOEF) + sizeof(std::uint64_t) - 1)
         / sizeof(std::uint64_t) * sizeof(std::uint64_t);
     const size_t bytes = layout == &DcLayout ? bitsAt : bitsAt + blocks * sizeof(std::uint64_t);
-    void* pages = bytes > 0 ? RecycledPages::take(bytes, true) : nullptr;
-    if (!pages)
-        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
-    array.pages = pages;
-    array.bytes = bytes;
-    array.values = static_cast<JCOEF*>(pages);
+    void* kept = nullptr;
+    if (bytes < MappedFromBytes) {
+        kept = info->mem->alloc_large(info, JPOOL_IMAGE, bytes);
+        std::memset(kept, 0, bytes);
+    } else {
+        array.bytes = bytes;
+        array.pages = RecycledPages::take(bytes, true);
+        if (!array.pages)
+            ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+        kept = array.pages;
+    }
+    array.values = static_cast<JCOEF*>(kept);
     if (layout != &DcLayout)
-        array.nonZero = reinterpret_cast<std::uint64_t*>(static_cast<char*>(pages) + bitsAt);
+        array.nonZero = reinterpret_cast<std::uint64_t*>(static_cast<char*>(kept) + bitsAt);
     if (array.nonZero) {
         const size_t windowBlocks = size_t(blocksPerRow) * maxAccess;
         array.windowBits = static_cast<std::uint64_t*>(
@@ -121,7 +130,7 @@ std::uint64_t nonZeroBits(const JCOEF* block)
 int lowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
 
 // Keeps what the scan the window was lent for changed in its band: which coefficients are not
-// zero, and the values of those kept. Most blocks of a chroma component hold few.
+// zero, and the values of those kept, touching those that are not zero alone.
 void keepWindow(DcCoefficientArrays::Array& array)
 {
     if (!array.written)
@@ -235,9 +244,9 @@ int eighthScaledDctSize(int h, int v, int hMax, int vMax)
     return size;
 }
 
-int keptCoefficients(int scaledSize, long long twoPointBytes)
+int keptCoefficients(int scaledSize, long long twoPointBytes, long long keptTwoPointFrom)
 {
-    if (scaledSize == 2 && twoPointBytes < KeptTwoPointFromBytes)
+    if (scaledSize == 2 && twoPointBytes < keptTwoPointFrom)
         return 0;
     const Layout* layout = layoutOf(scaledSize);
     return layout ? layout->kept : 0;
@@ -271,7 +280,7 @@ void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& a
     }
     for (int c = 0; c < components; ++c) {
         const int size = info.comp_info[c].DCT_scaled_size;
-        arrays.scaledSize[c] = (size == 2 ? twoPointBytes >= arrays.twoPointFromBytes : layoutOf(size) != nullptr) ? size : 0;
+        arrays.scaledSize[c] = keptCoefficients(size, twoPointBytes, arrays.twoPointFromBytes) > 0 ? size : 0;
     }
     arrays.request = info.mem->request_virt_barray;
     arrays.access = info.mem->access_virt_barray;

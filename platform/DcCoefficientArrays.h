@@ -19,15 +19,15 @@ constexpr long long KeptTwoPointFromBytes = 32LL << 20;
 // one of size 1 (a pixel a block) reads the DC coefficient alone, one of size 2 (the chroma of
 // 4:2:0, scaled up 2 x 2) the 25 of rows and columns 0, 1, 3, 5 and 7. These arrays keep just
 // those a block, and lend libjpeg full blocks for the rows it works on. For a size-2 component
-// they keep besides a bit for each of the 64, whether it is not zero: that is all the refinement
-// scans of AC coefficients read of the others, so the file decodes to the same coefficients
-// where they are read. A size-1 component keeps no such bits, so only for a stream that holds no AC
-// scan of it (filterJpegDcScans), decoded without block smoothing.
+// they keep besides a bit for each of the 64, whether it is not zero: that is all the
+// refinement scans of AC coefficients read of the others, so the file decodes to the same
+// coefficients where they are read. A size-1 component keeps no such bits, so only for a stream
+// that holds no AC scan of it (filterJpegDcScans), decoded without block smoothing.
 //
 // Plain data that lives beside the decode: libjpeg jumps out of it on errors. The coefficients
-// kept are pages mapped from the system (RecycledPages), as libjpeg's own arrays of that size
-// would be by the C library, and given back by giveBackDcCoefficients; the rest comes from
-// libjpeg's image pool.
+// kept of a large picture are pages mapped from the system (RecycledPages), as libjpeg's own
+// arrays of that size would be by the C library, and given back by giveBackDcCoefficients; the
+// rest comes from libjpeg's image pool.
 struct DcCoefficientArrays {
     struct Array {
         JDIMENSION blocksPerRow = 0;
@@ -37,7 +37,7 @@ struct DcCoefficientArrays {
         const signed char* slot = nullptr; // by position in the block: its index among those kept, or -1
         JCOEF* values = nullptr;         // rows x blocksPerRow x kept
         std::uint64_t* nonZero = nullptr; // rows x blocksPerRow: which are not zero; null for DC alone
-        void* pages = nullptr;           // where both live (RecycledPages)
+        void* pages = nullptr;           // where both live when mapped (RecycledPages)
         size_t bytes = 0;
         JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out
         std::uint64_t* windowBits = nullptr; // which of each block lent are not zero (with nonZero)
@@ -61,9 +61,9 @@ struct DcCoefficientArrays {
 int eighthScaledDctSize(int h, int v, int hMax, int vMax);
 
 // The coefficients such an array keeps a block of a component whose inverse DCT has
-// `scaledSize`, 0 where its array stays libjpeg's own (other sizes, and size 2 below
-// KeptTwoPointFromBytes of `twoPointBytes`).
-int keptCoefficients(int scaledSize, long long twoPointBytes);
+// `scaledSize`, 0 where its array stays libjpeg's own (other sizes, and size 2 where libjpeg's
+// arrays of those components, `twoPointBytes`, take less than `keptTwoPointFrom`).
+int keptCoefficients(int scaledSize, long long twoPointBytes, long long keptTwoPointFrom = KeptTwoPointFromBytes);
 
 // Makes the decode in `info` use such arrays for every component whose inverse DCT has size 1
 // at the scale set, and size 2 as keptCoefficients says; call after jpeg_read_header and before

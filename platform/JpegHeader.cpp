@@ -122,7 +122,9 @@ PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes
             const qint64 mcuColumns = divUp(width, 8 * qint64(hMax));
             const qint64 mcuRows = divUp(height, 8 * qint64(vMax));
             // Buffers are padded to whole MCUs; each block is 64 coefficients of 2 bytes.
-            const auto wholeBytes = [&](const JpegComponent& comp) { return mcuColumns * comp.h * mcuRows * comp.v * 64 * 2; };
+            const auto wholeBytes = [&](const JpegComponent& comp) {
+                return mcuColumns * comp.h * mcuRows * comp.v * 64 * 2;
+            };
             qint64 twoPointBytes = 0;
             for (int i = 0; i < componentCount; ++i) {
                 const JpegComponent& comp = components[size_t(i)];

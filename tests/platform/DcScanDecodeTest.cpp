@@ -113,15 +113,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DcScanDecodeTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A picture whose 1/8 decode is past Qt's threshold for threaded scaling is stretched by the exact
-// area average, as the decode of the whole file stretches it: the same pixels as that decode.
+// area average, as the decode of the whole file stretches it: the same pixels as that decode. Its
+// chroma kept as 25 coefficients a block lives in mapped pages, and decodes as libjpeg's arrays do.
 TEST(DcScanDecode, ALargePictureDrawsWhatTheWholeFileDecodeDraws)
 {
     test::PictureFolder folder;
     const QSize size(3600, 2700);
     const QSize cell(300, 200);
     ASSERT_GE(qsizetype(size.width() / 8) * (size.height() / 8), QtSplitsScalingFrom);
-    const QString path = folder.addFile(QStringLiteral("large.jpg"),
-                                        test::progressiveJpeg(test::PictureFolder::noisyImage(size), {}));
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage(size), {});
+    const QByteArray stream = filterJpegDcScans(bytes).stream;
+    const QImage kept = decodeJpegEighthStrictly(stream, size, 0);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept == decodeJpegEighthStrictly(stream, size, std::numeric_limits<long long>::max()));
+    const QString path = folder.addFile(QStringLiteral("large.jpg"), bytes);
     const Picture picture = Picture::load(path);
     ASSERT_TRUE(decodesFromDcScans(picture.header(), cell));
     const QImage drawn = picture.renderPicture(cell);
