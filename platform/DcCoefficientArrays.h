@@ -1,43 +1,76 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 // jpeglib.h needs the definitions of stdio.h before it.
 #include <jpeglib.h>
 
 namespace vk {
 
+// The components of size 2 keep their 25 coefficients only when libjpeg's whole arrays of them
+// (`twoPointBytes`, 128 bytes a block) would take this much: lending and keeping them costs
+// more time than libjpeg's own arrays, which is worth it only where the memory counts.
+constexpr long long KeptTwoPointFromBytes = 32LL << 20;
+
 // A progressive decode keeps every coefficient of the whole picture (64 of 2 bytes a block)
-// until its last scan is in. A component that libjpeg decodes at one pixel a block (its inverse
-// DCT of size 1, at the 1/8 scale) reads the DC coefficient alone, so its blocks need only that:
-// these arrays keep 2 bytes a block, and lend libjpeg full blocks for the rows it works on.
-// Their AC coefficients are never cleared on the way, so only for a stream that holds no AC
-// scan of those components (filterJpegDcScans), decoded without block smoothing.
+// until its last scan is in. At the 1/8 scale a component's inverse DCT reads fewer of them:
+// one of size 1 (a pixel a block) reads the DC coefficient alone, one of size 2 (the chroma of
+// 4:2:0, scaled up 2 x 2) the 25 of rows and columns 0, 1, 3, 5 and 7. These arrays keep just
+// those a block, and lend libjpeg full blocks for the rows it works on. For a size-2 component
+// they keep besides a bit for each of the 64, whether it is not zero: that is all the
+// refinement scans of AC coefficients read of the others, so the file decodes to the same
+// coefficients where they are read. A size-1 component keeps no such bits, so only for a stream
+// that holds no AC scan of it (filterJpegDcScans), decoded without block smoothing.
 //
-// Plain data that lives beside the decode: libjpeg jumps out of it on errors, and everything
-// these arrays take comes from libjpeg's own image pool.
+// Plain data that lives beside the decode: libjpeg jumps out of it on errors. The coefficients
+// kept of a large picture are pages mapped from the system (RecycledPages), as libjpeg's own
+// arrays of that size would be by the C library, and given back by giveBackDcCoefficients; the
+// rest comes from libjpeg's image pool.
 struct DcCoefficientArrays {
     struct Array {
         JDIMENSION blocksPerRow = 0;
         JDIMENSION rows = 0;
         JDIMENSION maxAccess = 0;
-        JCOEF* dc = nullptr;          // rows x blocksPerRow
-        JBLOCKARRAY window = nullptr; // maxAccess rows of full blocks lent out
+        int kept = 0;                    // coefficients kept a block
+        const signed char* slot = nullptr; // by position in the block: its index among those kept, or -1
+        JCOEF* values = nullptr;         // rows x blocksPerRow x kept
+        std::uint64_t* nonZero = nullptr; // rows x blocksPerRow: which are not zero; null for DC alone
+        void* pages = nullptr;           // where both live when mapped (RecycledPages)
+        size_t bytes = 0;
+        JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out
+        std::uint64_t* windowBits = nullptr; // which of each block lent are not zero (with nonZero)
         JDIMENSION windowStart = 0;
         JDIMENSION windowRows = 0;
-        bool written = false;
+        bool written = false;            // lent for writing: what it holds is kept on the next access
+        std::uint64_t band = 0;          // the positions the scan it was lent for writing may change
     };
     jvirt_barray_ptr (*request)(j_common_ptr, int, boolean, JDIMENSION, JDIMENSION, JDIMENSION) = nullptr;
     JBLOCKARRAY (*access)(j_common_ptr, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean) = nullptr;
-    bool dcOnly[MAX_COMPONENTS] = {};
+    int scaledSize[MAX_COMPONENTS] = {}; // each component's inverse DCT size; 0 when its array is libjpeg's
+    long long twoPointFromBytes = KeptTwoPointFromBytes; // other than this for tests alone
     int requested = 0;
     Array arrays[MAX_COMPONENTS];
     int count = 0;
 };
 
+// The size of the inverse DCT libjpeg gives a component sampled `h` x `v` in a frame whose
+// largest factors are `hMax` x `vMax`, at the 1/8 scale: 1, or larger for a component
+// subsampled in both directions, which it scales up so rather than upsampling it.
+int eighthScaledDctSize(int h, int v, int hMax, int vMax);
+
+// The coefficients such an array keeps a block of a component whose inverse DCT has
+// `scaledSize`, 0 where its array stays libjpeg's own (other sizes, and size 2 where libjpeg's
+// arrays of those components, `twoPointBytes`, take less than `keptTwoPointFrom`).
+int keptCoefficients(int scaledSize, long long twoPointBytes, long long keptTwoPointFrom = KeptTwoPointFromBytes);
+
 // Makes the decode in `info` use such arrays for every component whose inverse DCT has size 1
-// at the scale set; call after jpeg_read_header and before jpeg_start_decompress. Takes over
-// info.client_data.
+// at the scale set, and size 2 as keptCoefficients says; call after jpeg_read_header and before
+// jpeg_start_decompress. Takes over info.client_data.
 void keepDcCoefficientsOnly(jpeg_decompress_struct& info, DcCoefficientArrays& arrays);
+
+// Gives back the pages of the coefficients kept; call once the decode is destroyed.
+void giveBackDcCoefficients(DcCoefficientArrays& arrays);
 
 } // namespace vk

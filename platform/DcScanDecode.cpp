@@ -2,6 +2,7 @@
 #include "platform/DcScanDecode.h"
 
 #include "platform/ContentBytes.h"
+#include "platform/DecodeCancellation.h"
 #include "platform/JpegDcScans.h"
 #include "platform/JpegHeader.h"
 #include "platform/ScaledJpegDecoder.h"
@@ -78,7 +79,7 @@ std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& 
         device.seek(start);
         return std::nullopt;
     }
-    if (scans.outcome == JpegDcScans::Outcome::Damaged)
+    if (scans.outcome == JpegDcScans::Outcome::Damaged || DecodeCancellation::requested())
         return QImage();
     // Stretched on this thread as a decode of the whole file is, so both give the same pixels.
     const QImage image = decodeJpegEighthStrictly(scans.stream, header.size);

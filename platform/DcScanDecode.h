@@ -30,7 +30,8 @@ qint64 dcScanDecodeBytes(const PictureHeader& header, qint64 coefficientBytes, Q
 // Such a picture decoded from those scans and stretched to `pixels` on the calling thread
 // (scaledInThisThread): the same pixels as the decode of the whole file (ScaledJpegDecoder) makes,
 // in a fraction of the time. A null image when the file is truncated or its segments, or the scans
-// decoded, are damaged; none when this does not apply to it, and the device is back at its start.
+// decoded, are damaged, or when the decode is cancelled on this thread (DecodeCancellation) before
+// or while it runs; none when this does not apply to it, and the device is back at its start.
 std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& header, QSize pixels);
 
 } // namespace vk

@@ -2,6 +2,7 @@
 #include "platform/JpegDcScans.h"
 
 #include "platform/ContentBytes.h"
+#include "platform/DcCoefficientArrays.h"
 #include "platform/JpegHeader.h"
 
 #include <array>
@@ -136,7 +137,7 @@ private:
         // libjpeg gives a component subsampled in both directions a larger inverse DCT instead
         // of upsampling it, and that reads its AC coefficients.
         for (int i = 0; i < count; ++i)
-            m_component[size_t(i)].keepsAc = hMax % (2 * h[size_t(i)]) == 0 && vMax % (2 * v[size_t(i)]) == 0;
+            m_component[size_t(i)].keepsAc = eighthScaledDctSize(h[size_t(i)], v[size_t(i)], hMax, vMax) > 1;
         m_components = count;
         return Outcome::Filtered;
     }

@@ -2,6 +2,7 @@
 #include "platform/JpegHeader.h"
 
 #include "platform/ContentBytes.h"
+#include "platform/DcCoefficientArrays.h"
 
 #include <algorithm>
 #include <array>
@@ -120,17 +121,29 @@ PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes
             qint64 firstScanBlocks = 0;
             const qint64 mcuColumns = divUp(width, 8 * qint64(hMax));
             const qint64 mcuRows = divUp(height, 8 * qint64(vMax));
+            // Buffers are padded to whole MCUs; each block is 64 coefficients of 2 bytes.
+            const auto wholeBytes = [&](const JpegComponent& comp) {
+                return mcuColumns * comp.h * mcuRows * comp.v * 64 * 2;
+            };
+            qint64 twoPointBytes = 0;
             for (int i = 0; i < componentCount; ++i) {
                 const JpegComponent& comp = components[size_t(i)];
-                // Buffers are padded to whole MCUs; each block is 64 coefficients of 2 bytes.
+                if (eighthScaledDctSize(comp.h, comp.v, hMax, vMax) == 2)
+                    twoPointBytes += wholeBytes(comp);
+            }
+            for (int i = 0; i < componentCount; ++i) {
+                const JpegComponent& comp = components[size_t(i)];
                 const qint64 blocksPerRow = mcuColumns * comp.h;
-                coefficients += blocksPerRow * mcuRows * comp.v * 64 * 2;
+                coefficients += wholeBytes(comp);
                 // Decoded from its DC scans at 1/8, a component drawn a pixel a block keeps 2 bytes
-                // a block and lends libjpeg five MCU rows of full blocks (DcCoefficientArrays); one
-                // subsampled both ways is scaled up by a larger inverse DCT and keeps them all.
-                const bool keepsAc = hMax % (2 * comp.h) == 0 && vMax % (2 * comp.v) == 0;
-                dcScanCoefficients += keepsAc ? blocksPerRow * mcuRows * comp.v * 64 * 2
-                                              : blocksPerRow * (mcuRows * comp.v * 2 + 5 * qint64(comp.v) * 64 * 2);
+                // a block, a large one subsampled both ways (scaled up 2 x 2 by its inverse DCT)
+                // the 25 coefficients that reads and 8 bytes of bits, and each lends libjpeg five
+                // MCU rows of full blocks (DcCoefficientArrays); the others keep them all.
+                const int kept = keptCoefficients(eighthScaledDctSize(comp.h, comp.v, hMax, vMax), twoPointBytes);
+                const qint64 keptBytes = kept == 1 ? 2 : kept * 2 + 8;
+                dcScanCoefficients += kept == 0
+                    ? blocksPerRow * mcuRows * comp.v * 64 * 2
+                    : blocksPerRow * (mcuRows * comp.v * keptBytes + 5 * qint64(comp.v) * 64 * 2);
             }
             for (int s = 0; s < scanComponents; ++s) {
                 const int id = bytes.byteAt(pos + 3 + 2 * qint64(s));

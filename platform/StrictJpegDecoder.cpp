@@ -2,6 +2,7 @@
 #include "platform/StrictJpegDecoder.h"
 
 #include "platform/DcCoefficientArrays.h"
+#include "platform/DecodeCancellation.h"
 
 #include <QtMath>
 
@@ -33,6 +34,14 @@ void failOnWarning(j_common_ptr info, int level)
         std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
+// libjpeg reports its progress a row of blocks at a time, as it reads the scans and as it makes
+// the rows: a decode nobody wants any more (DecodeCancellation) ends there, as on an error.
+void stopWhenCancelled(j_common_ptr info)
+{
+    if (DecodeCancellation::requested())
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
 // The 32-bit layout of QImage::Format_RGB32 in memory.
 constexpr J_COLOR_SPACE Rgb32ColourSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
@@ -42,6 +51,7 @@ struct DecodeChoice {
     bool smoothing = true;  // libjpeg's smoothing of blocks whose coefficients are not all known
     bool keepGrey = false;  // a grey picture as 8-bit grey rather than 32 bits
     bool dcOnly = false;    // a stream without the AC scans of the components drawn a pixel a block
+    long long keptTwoPointFrom = KeptTwoPointFromBytes;
 };
 
 // Holds nothing that needs destroying, so that a jump out of libjpeg back into it skips no
@@ -63,6 +73,7 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     info.do_block_smoothing = choice.smoothing ? TRUE : FALSE;
     const bool grey = choice.keepGrey && info.num_components == 1;
     info.out_color_space = grey ? JCS_GRAYSCALE : Rgb32ColourSpace;
+    arrays.twoPointFromBytes = choice.keptTwoPointFrom;
     if (choice.dcOnly)
         keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
@@ -87,10 +98,14 @@ QImage decode(const QByteArray& data, QSize declared, const DecodeChoice& choice
     errors.manager.error_exit = failOnError;
     errors.manager.emit_message = failOnWarning;
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress {};
+    progress.progress_monitor = stopWhenCancelled;
+    info.progress = &progress;
     QImage image;
     DcCoefficientArrays arrays;
     const bool decoded = decodeInto(info, errors, data, declared, choice, arrays, image);
     jpeg_destroy_decompress(&info);
+    giveBackDcCoefficients(arrays);
     return decoded ? image : QImage();
 }
 
@@ -103,8 +118,13 @@ QImage decodeJpegStrictly(const QByteArray& data, QSize declared, QSize atLeast)
 
 QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared)
 {
+    return decodeJpegEighthStrictly(data, declared, KeptTwoPointFromBytes);
+}
+
+QImage decodeJpegEighthStrictly(const QByteArray& data, QSize declared, long long keptTwoPointFrom)
+{
     // One pixel a block: the smallest target there is.
-    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true});
+    return decode(data, declared, DecodeChoice{QSize(1, 1), false, true, true, keptTwoPointFrom});
 }
 
 } // namespace vk

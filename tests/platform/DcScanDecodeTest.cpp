@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
 // Progressive JPEGs drawn at an eighth of their size or less are decoded from the scans such a
 // decode reads: the same pixels as Qt's reader makes of the whole file, for every layout.
+#include "platform/DcCoefficientArrays.h"
 #include "platform/DcScanDecode.h"
+#include "platform/DecodeCancellation.h"
 #include "platform/JpegDcScans.h"
 #include "platform/Picture.h"
 #include "platform/PictureHeader.h"
 #include "platform/ScaledJpegDecoder.h"
+#include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 #include "tests/support/ProgressiveJpeg.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace vk;
 using vk::test::ProgressiveLayout;
@@ -87,6 +93,11 @@ TEST_P(DcScanDecodeTest, DrawsTheSamePixelsAsTheWholeFileAtAnEighth)
     const JpegDcScans scans = filterJpegDcScans(bytes);
     ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
     EXPECT_LT(scans.stream.size(), bytes.size() * 3 / 4);
+    // The chroma of 4:2:0 kept as the coefficients its transform reads, as large pictures keep
+    // it, decodes to what libjpeg's own arrays give.
+    const QImage kept = decodeJpegEighthStrictly(scans.stream, c.size, 0);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept == decodeJpegEighthStrictly(scans.stream, c.size, std::numeric_limits<long long>::max()));
 
     const QString path = folder.addFile(QStringLiteral("progressive.jpg"), bytes);
     const QImage drawn = Picture::load(path).renderPicture(c.pixels);
@@ -102,15 +113,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DcScanDecodeTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A picture whose 1/8 decode is past Qt's threshold for threaded scaling is stretched by the exact
-// area average, as the decode of the whole file stretches it: the same pixels as that decode.
+// area average, as the decode of the whole file stretches it: the same pixels as that decode. Its
+// chroma kept as 25 coefficients a block lives in mapped pages, and decodes as libjpeg's arrays do.
 TEST(DcScanDecode, ALargePictureDrawsWhatTheWholeFileDecodeDraws)
 {
     test::PictureFolder folder;
     const QSize size(3600, 2700);
     const QSize cell(300, 200);
     ASSERT_GE(qsizetype(size.width() / 8) * (size.height() / 8), QtSplitsScalingFrom);
-    const QString path = folder.addFile(QStringLiteral("large.jpg"),
-                                        test::progressiveJpeg(test::PictureFolder::noisyImage(size), {}));
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage(size), {});
+    const QByteArray stream = filterJpegDcScans(bytes).stream;
+    const QImage kept = decodeJpegEighthStrictly(stream, size, 0);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept == decodeJpegEighthStrictly(stream, size, std::numeric_limits<long long>::max()));
+    const QString path = folder.addFile(QStringLiteral("large.jpg"), bytes);
     const Picture picture = Picture::load(path);
     ASSERT_TRUE(decodesFromDcScans(picture.header(), cell));
     const QImage drawn = picture.renderPicture(cell);
@@ -175,31 +191,52 @@ TEST(DcScanDecode, DamageInTheScansReadFailsTheDecodeAndDamageElsewhereDoesNot)
 }
 
 // Decoded from its DC scans, a picture holds the DC coefficients alone of the components drawn a
-// pixel a block and reads its file whole first: the pool's reservation charges that, and the
-// whole picture's coefficients wherever the decode is another.
+// pixel a block, all of those scaled up 2 x 2 (but 25 coefficients and 8 bytes of bits a block
+// where they are large), and reads its file whole first: the pool's reservation charges that, and
+// the whole picture's coefficients wherever the decode is another.
 TEST(DcScanDecode, ReservationChargesWhatTheDecodeFromDcScansHolds)
 {
     test::PictureFolder folder;
     const QImage image = test::PictureFolder::noisyImage({800, 640});
     const QSize eighth(100, 80);
     const QSize quarter(200, 160);
-    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which keeps them whole.
+    // 100 x 80 blocks of luma; chroma as many in 4:4:4, 50 x 40 in 4:2:0, which it scales up.
     const struct {
         ProgressiveLayout layout;
         qint64 dcOnlyBlocks;
-        qint64 wholeBlocks;
+        qint64 scaledUpBlocks;
     } layouts[] = {{{.lumaH = 1, .lumaV = 1}, 3 * 8000, 0}, {{}, 8000, 2 * 2000}};
-    for (const auto& [layout, dcOnlyBlocks, wholeBlocks] : layouts) {
+    for (const auto& [layout, dcOnlyBlocks, scaledUpBlocks] : layouts) {
         const QByteArray bytes = test::progressiveJpeg(image, layout);
         const Picture picture = Picture::load(folder.addFile(QStringLiteral("progressive.jpg"), bytes));
         const PictureHeader header = picture.header();
-        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + wholeBlocks * 128
+        const qint64 held = estimatedDecodeBytes(header, eighth) - header.coefficientBytes + scaledUpBlocks * 128
             + dcOnlyBlocks * 2 + bytes.size();
         // Besides: the rows of full blocks lent to libjpeg.
         EXPECT_GE(picture.estimatedDecodeBytes(eighth), held);
         EXPECT_LT(picture.estimatedDecodeBytes(eighth), held + (1 << 20));
         EXPECT_EQ(picture.estimatedDecodeBytes(quarter), estimatedDecodeBytes(header, quarter));
     }
+
+    // The same frame said to be 12000 x 9000 (only its header is read): 1500 x 1125 blocks of
+    // luma and 750 x 563 of each chroma, past KeptTwoPointFromBytes.
+    QByteArray huge = test::progressiveJpeg(image, {});
+    const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GT(frame, 0);
+    const auto putBe16 = [&huge](qsizetype at, int value) {
+        huge[at] = char(value >> 8);
+        huge[at + 1] = char(value & 0xFF);
+    };
+    putBe16(frame + 5, 9000);
+    putBe16(frame + 7, 12000);
+    QBuffer device(&huge);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const qint64 chromaBlocks = 750 * 563;
+    ASSERT_GE(2 * chromaBlocks * 128, KeptTwoPointFromBytes);
+    const qint64 kept = 1500 * 1125 * 2 + 2 * chromaBlocks * (25 * 2 + 8);
+    // Besides: the rows of full blocks lent to libjpeg.
+    EXPECT_GE(dcScanCoefficientBytes(device), kept);
+    EXPECT_LT(dcScanCoefficientBytes(device), kept + (4 << 20));
 }
 
 // A file that is not what the filter can shorten is left whole, and one it cannot walk is refused.
@@ -230,5 +267,31 @@ TEST(DcScanDecode, FilterLeavesWhatItCannotShortenAndRefusesBrokenSegments)
         const JpegDcScans scans = filterJpegDcScans(c.bytes);
         EXPECT_EQ(scans.outcome, c.outcome) << c.name;
         EXPECT_EQ(scans.stream.isEmpty(), c.outcome != JpegDcScans::Outcome::Filtered) << c.name;
+    }
+}
+
+// A decode cancelled on its thread stops inside libjpeg, as it reads the scans held in memory,
+// and the picture comes out null; the same decode not cancelled draws it.
+TEST(DcScanDecode, ACancelledDecodeStopsWithANullPicture)
+{
+    const QSize size(800, 640);
+    const QByteArray bytes = test::progressiveJpeg(test::PictureFolder::noisyImage(size), {});
+    const JpegDcScans scans = filterJpegDcScans(bytes);
+    ASSERT_EQ(scans.outcome, JpegDcScans::Outcome::Filtered);
+    PictureHeader header;
+    header.format = PictureFormat::Jpeg;
+    header.progressive = true;
+    header.size = size;
+    header.coefficientBytes = bytes.size();
+    for (const bool cancelled : {false, true}) {
+        const std::atomic<bool> flag = cancelled;
+        const DecodeCancellation cancellation(&flag);
+        EXPECT_EQ(decodeJpegEighthStrictly(scans.stream, size).isNull(), cancelled) << cancelled;
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const std::optional<QImage> drawn = decodeFromDcScans(device, header, {100, 80});
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_EQ(drawn->isNull(), cancelled) << cancelled;
     }
 }
