@@ -2,6 +2,7 @@
 #include "components/viewer/ViewerGeometry.h"
 #include "components/viewer/ViewerWindow.h"
 #include "platform/ObjectRegistry.h"
+#include "tests/support/ViewerWindows.h"
 #include "tests/support/CameraJpeg.h"
 #include "tests/support/PictureFolder.h"
 
@@ -53,14 +54,7 @@ bool near(const QColor& a, const QColor& b)
            && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
-QList<ViewerWindow*> viewerWindows()
-{
-    QList<ViewerWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<ViewerWindow*>(widget))
-            windows.append(window);
-    return windows;
-}
+using vk::test::viewerWindows;
 
 void press(QWidget* window, Qt::Key key)
 {

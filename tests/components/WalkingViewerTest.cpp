@@ -2,6 +2,7 @@
 #include "components/viewer/ViewerWindow.h"
 #include "components/viewer/clsZQVViewerA.h"
 #include "platform/ObjectRegistry.h"
+#include "tests/support/ViewerWindows.h"
 #include "tests/support/PictureFolder.h"
 
 #include <QApplication>
@@ -22,14 +23,7 @@ namespace {
 constexpr int WaitMs = 10000;
 const QColor Colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
-QList<ViewerWindow*> viewerWindows()
-{
-    QList<ViewerWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<ViewerWindow*>(widget))
-            windows.append(window);
-    return windows;
-}
+using vk::test::viewerWindows;
 
 // Four pictures in four colours and sizes, walked from a viewer made by name.
 class WalkingViewer : public ::testing::Test {

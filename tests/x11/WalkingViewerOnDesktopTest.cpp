@@ -4,6 +4,7 @@
 #include "control/ctlThumbViewA.h"
 #include "core/ConstituentParts.h"
 #include "core/ControlState.h"
+#include "tests/support/ViewerWindows.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/PictureFolder.h"
 
@@ -24,14 +25,7 @@ namespace {
 // How long the window manager and the server may take to activate a window or deliver a key.
 constexpr int DeliveredMs = 10000;
 
-QList<ViewerWindow*> viewerWindows()
-{
-    QList<ViewerWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<ViewerWindow*>(widget))
-            windows.append(window);
-    return windows;
-}
+using vk::test::viewerWindows;
 
 // A real key press through the X server, to whichever window has the keyboard focus.
 bool typeKey(const char* key) { return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(key)}) == 0; }
