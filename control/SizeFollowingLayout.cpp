@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace vk {
 
@@ -43,7 +44,7 @@ void SizeFollowingLayout::follow()
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * scale);
         else
-            font.setPixelSize(std::max(1, int(font.pixelSize() * scale + 0.5)));
+            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
     }
     m_control.setFont(font);
     setLayoutScale(m_control, scale);

@@ -27,7 +27,7 @@ constexpr size_t MappedFromBytes = size_t(1) << 20;
 constexpr bool readByTwoPoint(int line) { return line == 0 || line % 2 == 1; }
 
 struct Layout {
-    std::array<signed char, BlockCoefficients> slot{};
+    std::array<std::uint8_t, BlockCoefficients> slot{};
     std::array<int, BlockCoefficients> positions{}; // the positions kept, in slot order
     std::uint64_t keptBits = 0;
     int kept = 0;
@@ -39,7 +39,7 @@ constexpr Layout layoutFor(int scaledSize)
     for (int position = 0; position < BlockCoefficients; ++position) {
         const bool kept = scaledSize == 1 ? position == 0
                                           : readByTwoPoint(position / DCTSIZE) && readByTwoPoint(position % DCTSIZE);
-        layout.slot[size_t(position)] = kept ? static_cast<signed char>(layout.kept) : static_cast<signed char>(-1);
+        layout.slot[size_t(position)] = kept ? std::uint8_t(layout.kept) : DcCoefficientArrays::NotKept;
         if (kept) {
             layout.positions[size_t(layout.kept++)] = position;
             layout.keptBits |= std::uint64_t(1) << position;
@@ -114,7 +114,7 @@ std::uint64_t nonZeroBits(const JCOEF* block)
 #ifdef __SSE2__
     static_assert(sizeof(JCOEF) == 2);
     const __m128i zero = _mm_setzero_si128();
-    for (int part = 0; part < 4; ++part) {
+    for (std::ptrdiff_t part = 0; part < 4; ++part) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part + 8));
         const __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
@@ -184,8 +184,8 @@ void lendWindow(DcCoefficientArrays::Array& array, JDIMENSION startRow, JDIMENSI
             held = (held & ~cleared) | given;
             for (std::uint64_t bits = given; bits != 0; bits &= bits - 1) {
                 const int position = lowestBit(bits);
-                const int slot = array.slot[position];
-                blocks[b][position] = slot >= 0 ? values[slot] : JCOEF(1);
+                const std::uint8_t slot = array.slot[position];
+                blocks[b][position] = slot != DcCoefficientArrays::NotKept ? values[slot] : JCOEF(1);
             }
         }
     }

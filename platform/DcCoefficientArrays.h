@@ -29,12 +29,15 @@ constexpr long long KeptTwoPointFromBytes = 32LL << 20;
 // arrays of that size would be by the C library, and given back by giveBackDcCoefficients; the
 // rest comes from libjpeg's image pool.
 struct DcCoefficientArrays {
+    // The slot of a coefficient that is not kept.
+    static constexpr std::uint8_t NotKept = 0xFF;
+
     struct Array {
         JDIMENSION blocksPerRow = 0;
         JDIMENSION rows = 0;
         JDIMENSION maxAccess = 0;
         int kept = 0;                    // coefficients kept a block
-        const signed char* slot = nullptr; // by position in the block: its index among those kept, or -1
+        const std::uint8_t* slot = nullptr; // by position in the block: its index among those kept, or NotKept
         JCOEF* values = nullptr;         // rows x blocksPerRow x kept
         std::uint64_t* nonZero = nullptr; // rows x blocksPerRow: which are not zero; null for DC alone
         void* pages = nullptr;           // where both live when mapped (RecycledPages)

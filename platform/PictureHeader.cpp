@@ -69,9 +69,7 @@ qint64 estimatedDecodeBytes(const PictureHeader& header, QSize target)
     case PictureFormat::Heif:
     case PictureFormat::Avif:
         return heifDecodeBytes(header.size, target);
-    case PictureFormat::Raw:
-        // The loaded picture knows its preview: Picture::estimatedDecodeBytes.
-        break;
+    case PictureFormat::Raw: // the loaded picture knows its preview: Picture::estimatedDecodeBytes
     case PictureFormat::Unknown:
         break;
     }

@@ -22,7 +22,7 @@ inline constexpr const char* PlacedTwipsProperty = "vkPlacedTwips";
 inline QVariant layoutScaleSetting(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant scale = w->property(LayoutScaleProperty);
+        QVariant scale = w->property(LayoutScaleProperty);
         if (scale.isValid() || w->isWindow())
             return scale;
     }

@@ -5,6 +5,7 @@
 #include "platform/QtServices.h"
 #include "tests/support/FileManagerService.h"
 #include "tests/support/PrivateBus.h"
+#include "tests/support/ThreadChecker.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -190,6 +191,8 @@ private:
 
 TEST(QtShell, SaysWhyTheDesktopCannotOpenAFile)
 {
+    if (vk::test::underThreadChecker())
+        GTEST_SKIP() << "the thread checker's runtime cannot follow a child process started by Qt";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString picture = folder.filePath(QStringLiteral("a.jpg"));
