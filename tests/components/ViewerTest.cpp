@@ -80,9 +80,7 @@ class ViewerTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (ViewerWindow* window : viewerWindows())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vk::test::closeViewerWindows();
         // Decodes still running hold the pictures' files open inside the folder.
         QThreadPool::globalInstance()->waitForDone(WaitMs);
         QCoreApplication::processEvents();

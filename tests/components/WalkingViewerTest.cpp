@@ -37,9 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        for (ViewerWindow* window : viewerWindows())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vk::test::closeViewerWindows();
         QThreadPool::globalInstance()->waitForDone(WaitMs);
         QCoreApplication::processEvents();
     }

@@ -178,15 +178,23 @@ TEST_F(PictureKindsTest, PngWebpAndTiffLoadOnlyWhenAskedForAndDrawAtTheSizeAsked
     }
 }
 
+// The quadrants picture, turned a quarter, loads with its sides swapped and draws with its
+// quadrants where the turn puts them.
+void expectTurnedAQuarter(const Picture& picture, QSize quadrants, Qt::GlobalColor topLeft, Qt::GlobalColor topRight,
+                          Qt::GlobalColor bottomLeft, Qt::GlobalColor bottomRight)
+{
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), quadrants.transposed());
+    const QImage image = picture.render(QSize(80, 120));
+    EXPECT_EQ(image.size(), QSize(80, 120));
+    expectQuadrants(image, topLeft, topRight, bottomLeft, bottomRight);
+}
+
 TEST_F(PictureKindsTest, ATiffTurnedByItsOrientationIsShownTurned)
 {
     const Picture picture = Picture::tryLoad(
         write("turned.tiff", tiffTurned(m_quadrants, QImageIOHandler::TransformationRotate90)), nullptr, AllPictureKinds);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), m_quadrants.size().transposed());
-    const QImage image = picture.render(QSize(80, 120));
-    EXPECT_EQ(image.size(), QSize(80, 120));
-    expectQuadrants(image, Qt::blue, Qt::red, Qt::white, Qt::green);
+    expectTurnedAQuarter(picture, m_quadrants.size(), Qt::blue, Qt::red, Qt::white, Qt::green);
 }
 
 TEST_F(PictureKindsTest, APngTurnedByItsExifChunkIsShownTurned)
@@ -198,11 +206,7 @@ TEST_F(PictureKindsTest, APngTurnedByItsExifChunkIsShownTurned)
     for (const QByteArray& data : {test::exifBlock(exif), QByteArrayLiteral("Exif\0\0") + test::exifBlock(exif)}) {
         const Picture picture = Picture::tryLoad(write("turned.png", withPngChunk(png, "eXIf", data)), nullptr,
                                                  AllPictureKinds);
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), m_quadrants.size().transposed());
-        const QImage image = picture.render(QSize(80, 120));
-        EXPECT_EQ(image.size(), QSize(80, 120));
-        expectQuadrants(image, Qt::blue, Qt::red, Qt::white, Qt::green);
+        expectTurnedAQuarter(picture, m_quadrants.size(), Qt::blue, Qt::red, Qt::white, Qt::green);
     }
 }
 
@@ -214,11 +218,7 @@ TEST_F(PictureKindsTest, AWebpTurnedByItsExifChunkIsShownTurned)
     const Picture picture = Picture::tryLoad(
         write("turned.webp", webpWithExif(encoded(m_quadrants, "webp"), m_quadrants.size(), test::exifBlock(exif))),
         nullptr, AllPictureKinds);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), m_quadrants.size().transposed());
-    const QImage image = picture.render(QSize(80, 120));
-    EXPECT_EQ(image.size(), QSize(80, 120));
-    expectQuadrants(image, Qt::green, Qt::white, Qt::red, Qt::blue);
+    expectTurnedAQuarter(picture, m_quadrants.size(), Qt::green, Qt::white, Qt::red, Qt::blue);
 }
 
 TEST_F(PictureKindsTest, DamagedLyingAndEmptyFilesOfTheNewKindsDrawNothing)

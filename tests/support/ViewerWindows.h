@@ -4,6 +4,7 @@
 #include "components/viewer/ViewerWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QList>
 
 namespace vk::test {
@@ -16,6 +17,14 @@ inline QList<ViewerWindow*> viewerWindows()
         if (auto* window = qobject_cast<ViewerWindow*>(widget))
             windows.append(window);
     return windows;
+}
+
+// Closes every viewer window and lets Qt delete them.
+inline void closeViewerWindows()
+{
+    for (ViewerWindow* window : viewerWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace vk::test

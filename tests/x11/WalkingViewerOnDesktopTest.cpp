@@ -48,9 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        for (ViewerWindow* window : viewerWindows())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vk::test::closeViewerWindows();
     }
     static void activate(QWidget* window)
     {
