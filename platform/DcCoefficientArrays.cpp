@@ -21,6 +21,9 @@ constexpr int BlockCoefficients = DCTSIZE2;
 // What is kept of a picture past this comes from pages mapped from the system; less, from
 // libjpeg's pool, as the rest of a small decode does.
 constexpr size_t MappedFromBytes = size_t(1) << 20;
+// Whole arrays smaller than this stay libjpeg's: the C library's heap serves them faster than
+// fresh mappings, and they fault in few pages.
+constexpr size_t WholeMappedFromBytes = size_t(4) << 20;
 
 // The rows and columns of a block the inverse DCT of size 2 reads (libjpeg's 2 x 2 reduced
 // transform skips the even ones but the first).
@@ -60,16 +63,45 @@ const Layout* layoutOf(int scaledSize)
 
 DcCoefficientArrays& arraysOf(j_common_ptr info) { return *static_cast<DcCoefficientArrays*>(info->client_data); }
 
+// An array of every coefficient of a component, on pages mapped from the system where it is
+// large, so that its pages are recycled from picture to picture instead of faulted in afresh
+// from the C library's heap; small ones stay libjpeg's own.
+jvirt_barray_ptr requestWholeArray(j_common_ptr info, DcCoefficientArrays& arrays, int pool, boolean preZero,
+                                   JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION maxAccess)
+{
+    const size_t rowBytes = size_t(blocksPerRow) * sizeof(JBLOCK);
+    const size_t bytes = rowBytes * rows;
+    if (bytes < WholeMappedFromBytes)
+        return arrays.request(info, pool, preZero, blocksPerRow, rows, maxAccess);
+    DcCoefficientArrays::Array& array = arrays.arrays[arrays.count++];
+    array.blocksPerRow = blocksPerRow;
+    array.rows = rows;
+    array.maxAccess = maxAccess;
+    array.kept = BlockCoefficients;
+    array.bytes = bytes;
+    array.pages = RecycledPages::take(bytes, preZero != FALSE);
+    if (!array.pages)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+    array.values = static_cast<JCOEF*>(array.pages);
+    array.window = static_cast<JBLOCKARRAY>(info->mem->alloc_small(info, JPOOL_IMAGE, sizeof(JBLOCKROW) * rows));
+    for (JDIMENSION row = 0; row < rows; ++row)
+        array.window[row] = reinterpret_cast<JBLOCKROW>(static_cast<char*>(array.pages) + rowBytes * row);
+    array.whole = true;
+    return reinterpret_cast<jvirt_barray_ptr>(&array);
+}
+
 // libjpeg asks for one array a component, in component order, as it sets up its coefficient
-// buffer; the ones of components whose inverse DCT reads every coefficient are its own.
+// buffer; the ones of components whose inverse DCT reads every coefficient hold every one.
 jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
                               JDIMENSION rows, JDIMENSION maxAccess)
 {
     DcCoefficientArrays& arrays = arraysOf(info);
     const int component = arrays.requested++;
     const Layout* layout = component < MAX_COMPONENTS ? layoutOf(arrays.scaledSize[component]) : nullptr;
-    if (!layout || arrays.count >= MAX_COMPONENTS)
+    if (arrays.count >= MAX_COMPONENTS)
         return arrays.request(info, pool, preZero, blocksPerRow, rows, maxAccess);
+    if (!layout)
+        return requestWholeArray(info, arrays, pool, preZero, blocksPerRow, rows, maxAccess);
     DcCoefficientArrays::Array& array = arrays.arrays[arrays.count++];
     array.blocksPerRow = blocksPerRow;
     array.rows = rows;
@@ -221,6 +253,8 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION s
         return arrays.access(info, handle, startRow, rowCount, writable);
     if (rowCount > array->maxAccess || startRow > array->rows || rowCount > array->rows - startRow)
         ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
+    if (array->whole)
+        return array->window + startRow;
     keepWindow(*array);
     // Arrays are lent for writing only as a scan is read, which changes the coefficients of its
     // spectral band alone.

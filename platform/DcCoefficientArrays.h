@@ -24,10 +24,14 @@ constexpr long long KeptTwoPointFromBytes = 32LL << 20;
 // coefficients where they are read. A size-1 component keeps no such bits, so only for a stream
 // that holds no AC scan of it (filterJpegDcScans), decoded without block smoothing.
 //
+// The other components (size 2 where the arrays are small enough, larger sizes) keep every
+// coefficient, in whole arrays of full blocks lent in place.
+//
 // Plain data that lives beside the decode: libjpeg jumps out of it on errors. The coefficients
-// kept of a large picture are pages mapped from the system (RecycledPages), as libjpeg's own
-// arrays of that size would be by the C library, and given back by giveBackDcCoefficients; the
-// rest comes from libjpeg's image pool.
+// kept of a large picture, and whole arrays of a megabyte or more, are pages mapped from the
+// system (RecycledPages), which the next decode of the same size takes again instead of
+// faulting in fresh pages from the C library's heap, and given back by giveBackDcCoefficients;
+// the rest comes from libjpeg's image pool.
 struct DcCoefficientArrays {
     // The slot of a coefficient that is not kept.
     static constexpr std::uint8_t NotKept = 0xFF;
@@ -42,7 +46,8 @@ struct DcCoefficientArrays {
         std::uint64_t* nonZero = nullptr; // rows x blocksPerRow: which are not zero; null for DC alone
         void* pages = nullptr;           // where both live when mapped (RecycledPages)
         size_t bytes = 0;
-        JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out
+        JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out; every row when whole
+        bool whole = false;              // every coefficient kept, in full blocks lent in place
         std::uint64_t* windowBits = nullptr; // which of each block lent are not zero (with nonZero)
         JDIMENSION windowStart = 0;
         JDIMENSION windowRows = 0;

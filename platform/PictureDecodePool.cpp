@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
+
 namespace vk {
 
 // A background decode, which a foreground request may take over while it is still queued.
@@ -91,6 +93,11 @@ PictureDecodePool::~PictureDecodePool()
     lock.relock();
     while (m_running > 0)
         m_budgetChanged.wait(m_mutex);
+    // A trim still waiting for the pool to stay idle does its work now.
+    m_stopping = true;
+    m_budgetChanged.notify_all();
+    while (m_trimWaiting)
+        m_budgetChanged.wait(m_mutex);
 }
 
 int PictureDecodePool::defaultThreadCount()
@@ -150,6 +157,8 @@ QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& requ
     {
         QMutexLocker lock(&m_mutex);
         ++m_running;
+        if (m_trimWaiting)
+            m_budgetChanged.notify_all();
     }
     return QtConcurrent::run(&threads, handedOver([this, request, priority, pending = std::move(pending),
                                                        joined = std::move(joined)] {
@@ -179,19 +188,33 @@ void PictureDecodePool::finished()
 {
     QMutexLocker lock(&m_mutex);
     --m_running;
-    bool trim = false;
-    if (m_running == 0 && m_decodedSinceTrim) {
-        m_decodedSinceTrim = false;
-        trim = true;
+    // Nothing is decoding any more: once nothing has for a moment, what the decodes freed goes
+    // back to the system, off the page's path. Started before the lock is let go: once it is,
+    // the destructor, which waits for the last decode and the trim to finish, may end this pool.
+    if (m_running == 0 && m_decodedSinceTrim && !m_trimWaiting) {
+        m_trimWaiting = true;
+        m_threads.start([this] { trimWhenIdle(); });
     }
-    // Nothing is decoding any more: what the decodes freed goes back to the system, off the
-    // page's path. Started before the lock is let go: once it is, the destructor, which waits
-    // for the last decode to finish, may end this pool.
-    if (trim)
-        m_threads.start([] {
-            RecycledPages::releaseKept();
-            releaseFreedMemory();
-        });
+    m_budgetChanged.notify_all();
+}
+
+void PictureDecodePool::trimWhenIdle()
+{
+    QMutexLocker lock(&m_mutex);
+    // Pages turned one after another reuse what the last one freed, warm, instead of faulting
+    // in fresh pages for each; a decode that starts meanwhile ends the wait without a trim.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TrimAfterIdleMs);
+    m_budgetChanged.wait_until(m_mutex, deadline, [this] { return m_running > 0 || m_stopping; });
+    const bool idle = m_running == 0;
+    if (idle)
+        m_decodedSinceTrim = false;
+    lock.unlock();
+    if (idle) {
+        RecycledPages::releaseKept();
+        releaseFreedMemory();
+    }
+    lock.relock();
+    m_trimWaiting = false;
     m_budgetChanged.notify_all();
 }
 
@@ -255,6 +278,8 @@ QImage PictureDecodePool::make(const Request& asked, Priority priority, const Ba
             {
                 QMutexLocker lock(&m_mutex);
                 ++m_running;
+                if (m_trimWaiting)
+                    m_budgetChanged.notify_all();
             }
             m_background.start(handedOver([this, original, sizeClass, decoded] {
                 m_store->write(original, sizeClass, decoded);

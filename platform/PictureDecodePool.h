@@ -126,6 +126,8 @@ private:
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
     void finished();
+    // Waits for the pool to stay idle a moment, then gives back what its decodes freed.
+    void trimWhenIdle();
     // Takes a background decode that has ended off the list of those a page may join.
     void forgetInFlight(const std::shared_ptr<Batch::Pending>& pending);
 
@@ -145,6 +147,10 @@ private:
     int m_oldestPassed = 0;
     int m_running = 0;
     bool m_decodedSinceTrim = false;
+    // How long the pool stays idle before what its decodes freed goes back to the system.
+    static constexpr int TrimAfterIdleMs = 250;
+    bool m_trimWaiting = false; // a trim is waiting for the pool to stay idle
+    bool m_stopping = false;    // the destructor runs: a waiting trim does its work at once
     // Background decodes by picture and size, for a foreground request to take over or join.
     QHash<QString, std::shared_ptr<Batch::Pending>> m_inFlight;
 
