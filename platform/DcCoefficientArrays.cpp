@@ -18,9 +18,9 @@ namespace vk {
 namespace {
 
 constexpr int BlockCoefficients = DCTSIZE2;
-// What is kept of a picture past this comes from pages mapped from the system; less, from
-// libjpeg's pool, as the rest of a small decode does.
-constexpr size_t MappedFromBytes = size_t(1) << 20;
+// What is kept of a picture, and the rows lent, past this come from recycled pages mapped from
+// the system; less, from libjpeg's pool, as the rest of a small decode does.
+constexpr size_t MappedFromBytes = size_t(128) << 10;
 // Whole arrays smaller than this stay libjpeg's: the C library's heap serves them faster than
 // fresh mappings, and they fault in few pages.
 constexpr size_t WholeMappedFromBytes = size_t(4) << 20;
@@ -62,6 +62,22 @@ const Layout* layoutOf(int scaledSize)
 }
 
 DcCoefficientArrays& arraysOf(j_common_ptr info) { return *static_cast<DcCoefficientArrays*>(info->client_data); }
+
+// A zeroed block of `bytes`: recycled pages, noted in `pages` and `pagesBytes` to be given back,
+// where it is large; otherwise from libjpeg's pool.
+void* zeroedBlock(j_common_ptr info, size_t bytes, void*& pages, size_t& pagesBytes)
+{
+    if (bytes < MappedFromBytes) {
+        void* block = info->mem->alloc_large(info, JPOOL_IMAGE, bytes);
+        std::memset(block, 0, bytes);
+        return block;
+    }
+    pages = RecycledPages::take(bytes, true);
+    if (!pages)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
+    pagesBytes = bytes;
+    return pages;
+}
 
 // An array of every coefficient of a component, on pages mapped from the system where it is
 // large, so that its pages are recycled from picture to picture instead of faulted in afresh
@@ -113,17 +129,7 @@ jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIM
     const size_t bitsAt = (blocks * size_t(layout->kept) * sizeof(JCOEF) + sizeof(std::uint64_t) - 1)
         / sizeof(std::uint64_t) * sizeof(std::uint64_t);
     const size_t bytes = layout == &DcLayout ? bitsAt : bitsAt + blocks * sizeof(std::uint64_t);
-    void* kept = nullptr;
-    if (bytes < MappedFromBytes) {
-        kept = info->mem->alloc_large(info, JPOOL_IMAGE, bytes);
-        std::memset(kept, 0, bytes);
-    } else {
-        array.bytes = bytes;
-        array.pages = RecycledPages::take(bytes, true);
-        if (!array.pages)
-            ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
-        kept = array.pages;
-    }
+    void* kept = zeroedBlock(info, bytes, array.pages, array.bytes);
     array.values = static_cast<JCOEF*>(kept);
     if (layout != &DcLayout)
         array.nonZero = reinterpret_cast<std::uint64_t*>(static_cast<char*>(kept) + bitsAt);
@@ -133,9 +139,11 @@ jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIM
             info->mem->alloc_large(info, JPOOL_IMAGE, windowBlocks * sizeof(std::uint64_t)));
         std::memset(array.windowBits, 0, windowBlocks * sizeof(std::uint64_t));
     }
-    array.window = info->mem->alloc_barray(info, JPOOL_IMAGE, blocksPerRow, maxAccess);
+    const size_t rowBytes = size_t(blocksPerRow) * sizeof(JBLOCK);
+    char* window = static_cast<char*>(zeroedBlock(info, rowBytes * maxAccess, array.windowPages, array.windowBytes));
+    array.window = static_cast<JBLOCKARRAY>(info->mem->alloc_small(info, JPOOL_IMAGE, sizeof(JBLOCKROW) * maxAccess));
     for (JDIMENSION row = 0; row < maxAccess; ++row)
-        std::memset(array.window[row], 0, size_t(blocksPerRow) * sizeof(JBLOCK));
+        array.window[row] = reinterpret_cast<JBLOCKROW>(window + rowBytes * row);
     return reinterpret_cast<jvirt_barray_ptr>(&array);
 }
 
@@ -292,6 +300,8 @@ void giveBackDcCoefficients(DcCoefficientArrays& arrays)
         DcCoefficientArrays::Array& array = arrays.arrays[i];
         if (array.pages)
             RecycledPages::give(array.pages, array.bytes);
+        if (array.windowPages)
+            RecycledPages::give(array.windowPages, array.windowBytes);
         array = DcCoefficientArrays::Array();
     }
     arrays.count = 0;

@@ -47,6 +47,8 @@ struct DcCoefficientArrays {
         void* pages = nullptr;           // where both live when mapped (RecycledPages)
         size_t bytes = 0;
         JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out; every row when whole
+        void* windowPages = nullptr;     // where the rows lent live when recycled (RecycledPages)
+        size_t windowBytes = 0;
         bool whole = false;              // every coefficient kept, in full blocks lent in place
         std::uint64_t* windowBits = nullptr; // which of each block lent are not zero (with nonZero)
         JDIMENSION windowStart = 0;

@@ -5,6 +5,7 @@
 #include "platform/DecodeCancellation.h"
 #include "platform/JpegDcScans.h"
 #include "platform/JpegHeader.h"
+#include "platform/RecycledBlock.h"
 #include "platform/ScaledJpegDecoder.h"
 #include "platform/StrictJpegDecoder.h"
 #include "platform/ThreadScaling.h"
@@ -15,6 +16,9 @@
 namespace vk {
 
 namespace {
+
+// The blocks a file and its scans are read into are multiples of this.
+constexpr size_t BlockGranule = size_t(1) << 20;
 
 // Qt's reader asks libjpeg for the smallest scale M/8 that still covers the target.
 int qtScaleNumerator(QSize size, QSize target)
@@ -68,12 +72,16 @@ std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& 
     if (!readWhole(header, pixels, device.size()))
         return std::nullopt;
     const qint64 start = device.pos();
+    // The file and the scans kept of it are read and copied into recycled pages, so that a
+    // page of photos does so into the same warm pages instead of fresh ones of the heap.
+    const qint64 length = device.size() - start;
     JpegDcScans scans;
+    const RecycledBlock stream(size_t(filteredCapacity(length)), BlockGranule);
     {
-        const QByteArray file = device.read(device.size() - start);
-        if (file.size() != device.size() - start)
+        const RecycledBlock file(size_t(length), BlockGranule);
+        if (!file.data() || !stream.data() || device.read(file.data(), length) != length)
             return QImage();
-        scans = filterJpegDcScans(file);
+        scans = filterJpegDcScans(QByteArrayView(file.data(), length), stream.data(), qsizetype(stream.size()));
     }
     if (scans.outcome == JpegDcScans::Outcome::Unsuitable) {
         device.seek(start);
@@ -83,7 +91,11 @@ std::optional<QImage> decodeFromDcScans(QIODevice& device, const PictureHeader& 
         return QImage();
     // Stretched on this thread as a decode of the whole file is, so both give the same pixels.
     const QImage image = decodeJpegEighthStrictly(scans.stream, header.size);
-    return image.isNull() ? image : scaledInThisThread(image, pixels);
+    if (image.isNull())
+        return image;
+    // Its pixels are lent from recycled pages: a cell of the same size gets a copy of its own.
+    QImage cell = scaledInThisThread(image, pixels);
+    return cell.constBits() == image.constBits() ? image.copy() : cell;
 }
 
 } // namespace vk

@@ -44,7 +44,8 @@ bool isMetadata(int marker)
 
 class DcScanWalk {
 public:
-    explicit DcScanWalk(QByteArrayView data) : m_bytes(reinterpret_cast<const uchar*>(data.data())), m_size(data.size())
+    DcScanWalk(QByteArrayView data, char* into, qsizetype capacity)
+        : m_bytes(reinterpret_cast<const uchar*>(data.data())), m_size(data.size()), m_out(into), m_capacity(capacity)
     {
     }
 
@@ -52,8 +53,10 @@ public:
     {
         JpegDcScans result;
         result.outcome = walk();
+        if (m_overflow)
+            result.outcome = JpegDcScans::Outcome::Unsuitable;
         if (result.outcome == JpegDcScans::Outcome::Filtered)
-            result.stream = std::move(m_out);
+            result.stream = QByteArray::fromRawData(m_out, m_written);
         return result;
     }
 
@@ -221,7 +224,15 @@ private:
         return nullptr;
     }
 
-    void append(const uchar* bytes, qsizetype n) { m_out.append(reinterpret_cast<const char*>(bytes), n); }
+    void append(const uchar* bytes, qsizetype n)
+    {
+        if (m_overflow || n > m_capacity - m_written) {
+            m_overflow = true;
+            return;
+        }
+        std::memcpy(m_out + m_written, bytes, size_t(n));
+        m_written += n;
+    }
 
     // The marker and its segment, length bytes included.
     void appendSegment(int marker, const uchar* segment, qsizetype length)
@@ -233,7 +244,10 @@ private:
 
     const uchar* m_bytes;
     qsizetype m_size;
-    QByteArray m_out;
+    char* m_out;
+    qsizetype m_capacity;
+    qsizetype m_written = 0;
+    bool m_overflow = false;
     std::array<Component, MaxComponents> m_component{};
     int m_components = 0;
     int m_dcScans = 0;
@@ -243,7 +257,18 @@ private:
 
 JpegDcScans filterJpegDcScans(QByteArrayView data)
 {
-    return DcScanWalk(data).run();
+    QByteArray out(filteredCapacity(data.size()), Qt::Uninitialized);
+    JpegDcScans scans = filterJpegDcScans(data, out.data(), out.size());
+    if (scans.outcome == JpegDcScans::Outcome::Filtered) {
+        out.truncate(scans.stream.size());
+        scans.stream = out;
+    }
+    return scans;
+}
+
+JpegDcScans filterJpegDcScans(QByteArrayView data, char* into, qsizetype capacity)
+{
+    return DcScanWalk(data, into, capacity).run();
 }
 
 } // namespace vk

@@ -30,4 +30,9 @@ struct JpegDcScans {
 // nothing outside `data`.
 JpegDcScans filterJpegDcScans(QByteArrayView data);
 
+// The same, written into the `capacity` bytes at `into`, which the stream then refers to; at
+// least filteredCapacity(data.size()) bytes are enough.
+JpegDcScans filterJpegDcScans(QByteArrayView data, char* into, qsizetype capacity);
+constexpr qsizetype filteredCapacity(qsizetype dataBytes) { return dataBytes + 2; }
+
 } // namespace vk

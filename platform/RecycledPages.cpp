@@ -78,4 +78,11 @@ void RecycledPages::releaseKept()
         ::munmap(block, bytes);
 }
 
+size_t RecycledPages::keptBytes()
+{
+    Kept& k = kept();
+    const std::lock_guard lock(k.mutex);
+    return k.bytes;
+}
+
 } // namespace vk

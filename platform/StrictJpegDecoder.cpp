@@ -3,6 +3,7 @@
 
 #include "platform/DcCoefficientArrays.h"
 #include "platform/DecodeCancellation.h"
+#include "platform/RecycledImage.h"
 
 #include <QtMath>
 
@@ -77,7 +78,10 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteA
     if (choice.dcOnly)
         keepDcCoefficientsOnly(info, arrays);
     jpeg_start_decompress(&info);
-    out = QImage(int(info.output_width), int(info.output_height), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    // The picture a decode from the DC scans makes is stretched to its cell and dropped.
+    out = choice.dcOnly ? recycledImage(int(info.output_width), int(info.output_height), format)
+                        : QImage(int(info.output_width), int(info.output_height), format);
     if (out.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

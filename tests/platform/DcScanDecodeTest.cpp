@@ -270,6 +270,32 @@ TEST(DcScanDecode, FilterLeavesWhatItCannotShortenAndRefusesBrokenSegments)
     }
 }
 
+// Filtered into a buffer, the stream is the same as filtered alone; a buffer too short for it
+// leaves the file to the whole-file decode, and nothing past the buffer is written.
+TEST(DcScanDecode, FilterIntoABufferStaysWithinIt)
+{
+    const QByteArray progressive = test::progressiveJpeg(test::PictureFolder::noisyImage({64, 48}));
+    const QByteArray alone = filterJpegDcScans(progressive).stream;
+    ASSERT_FALSE(alone.isEmpty());
+    constexpr char Untouched = '\x5A';
+    const struct {
+        const char* name;
+        qsizetype capacity;
+        JpegDcScans::Outcome outcome;
+    } cases[] = {
+        {"room enough", filteredCapacity(progressive.size()), JpegDcScans::Outcome::Filtered},
+        {"exactly the stream", alone.size(), JpegDcScans::Outcome::Filtered},
+        {"a byte short", alone.size() - 1, JpegDcScans::Outcome::Unsuitable},
+    };
+    for (const auto& c : cases) {
+        QByteArray buffer(c.capacity + 1, Untouched);
+        const JpegDcScans scans = filterJpegDcScans(progressive, buffer.data(), c.capacity);
+        EXPECT_EQ(scans.outcome, c.outcome) << c.name;
+        EXPECT_EQ(scans.stream, c.outcome == JpegDcScans::Outcome::Filtered ? alone : QByteArray()) << c.name;
+        EXPECT_EQ(buffer.back(), Untouched) << c.name;
+    }
+}
+
 // A decode cancelled on its thread stops inside libjpeg, as it reads the scans held in memory,
 // and the picture comes out null; the same decode not cancelled draws it.
 TEST(DcScanDecode, ACancelledDecodeStopsWithANullPicture)
