@@ -193,7 +193,7 @@ void PictureDecodePool::finished()
     // the destructor, which waits for the last decode and the trim to finish, may end this pool.
     if (m_running == 0 && m_decodedSinceTrim && !m_trimWaiting) {
         m_trimWaiting = true;
-        m_threads.start([this] { trimWhenIdle(); });
+        m_threads.start(handedOver([this] { trimWhenIdle(); }));
     }
     m_budgetChanged.notify_all();
 }
