@@ -63,20 +63,34 @@ const Layout* layoutOf(int scaledSize)
 
 DcCoefficientArrays& arraysOf(j_common_ptr info) { return *static_cast<DcCoefficientArrays*>(info->client_data); }
 
-// A zeroed block of `bytes`: recycled pages, noted in `pages` and `pagesBytes` to be given back,
-// where it is large; otherwise from libjpeg's pool.
-void* zeroedBlock(j_common_ptr info, size_t bytes, void*& pages, size_t& pagesBytes)
+// Recycled pages of `bytes`, zeroed when asked, noted in `pages` and `pagesBytes` to be given
+// back; libjpeg's out-of-memory error when the system has none.
+void* recycledBlock(j_common_ptr info, size_t bytes, bool zeroed, void*& pages, size_t& pagesBytes)
 {
-    if (bytes < MappedFromBytes) {
-        void* block = info->mem->alloc_large(info, JPOOL_IMAGE, bytes);
-        std::memset(block, 0, bytes);
-        return block;
-    }
-    pages = RecycledPages::take(bytes, true);
+    pages = RecycledPages::take(bytes, zeroed);
     if (!pages)
         ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
     pagesBytes = bytes;
     return pages;
+}
+
+// A zeroed block of `bytes`: recycled pages where it is large; otherwise from libjpeg's pool.
+void* zeroedBlock(j_common_ptr info, size_t bytes, void*& pages, size_t& pagesBytes)
+{
+    if (bytes >= MappedFromBytes)
+        return recycledBlock(info, bytes, true, pages, pagesBytes);
+    void* block = info->mem->alloc_large(info, JPOOL_IMAGE, bytes);
+    std::memset(block, 0, bytes);
+    return block;
+}
+
+// Row pointers, from libjpeg's pool, to `rows` rows of full blocks of `rowBytes` each in `block`.
+JBLOCKARRAY blockRows(j_common_ptr info, void* block, size_t rowBytes, JDIMENSION rows)
+{
+    auto* rowPointers = static_cast<JBLOCKARRAY>(info->mem->alloc_small(info, JPOOL_IMAGE, sizeof(JBLOCKROW) * rows));
+    for (JDIMENSION row = 0; row < rows; ++row)
+        rowPointers[row] = reinterpret_cast<JBLOCKROW>(static_cast<char*>(block) + rowBytes * row);
+    return rowPointers;
 }
 
 // An array of every coefficient of a component, on pages mapped from the system where it is
@@ -94,15 +108,9 @@ jvirt_barray_ptr requestWholeArray(j_common_ptr info, DcCoefficientArrays& array
     array.rows = rows;
     array.maxAccess = maxAccess;
     array.kept = BlockCoefficients;
-    array.bytes = bytes;
-    array.pages = RecycledPages::take(bytes, preZero != FALSE);
-    if (!array.pages)
-        ERREXIT1(info, JERR_OUT_OF_MEMORY, 1);
-    array.values = static_cast<JCOEF*>(array.pages);
-    array.window = static_cast<JBLOCKARRAY>(info->mem->alloc_small(info, JPOOL_IMAGE, sizeof(JBLOCKROW) * rows));
-    for (JDIMENSION row = 0; row < rows; ++row)
-        array.window[row] = reinterpret_cast<JBLOCKROW>(static_cast<char*>(array.pages) + rowBytes * row);
-    array.whole = true;
+    void* block = recycledBlock(info, bytes, preZero != FALSE, array.pages, array.bytes);
+    array.values = static_cast<JCOEF*>(block);
+    array.window = blockRows(info, block, rowBytes, rows);
     return reinterpret_cast<jvirt_barray_ptr>(&array);
 }
 
@@ -140,10 +148,8 @@ jvirt_barray_ptr requestArray(j_common_ptr info, int pool, boolean preZero, JDIM
         std::memset(array.windowBits, 0, windowBlocks * sizeof(std::uint64_t));
     }
     const size_t rowBytes = size_t(blocksPerRow) * sizeof(JBLOCK);
-    char* window = static_cast<char*>(zeroedBlock(info, rowBytes * maxAccess, array.windowPages, array.windowBytes));
-    array.window = static_cast<JBLOCKARRAY>(info->mem->alloc_small(info, JPOOL_IMAGE, sizeof(JBLOCKROW) * maxAccess));
-    for (JDIMENSION row = 0; row < maxAccess; ++row)
-        array.window[row] = reinterpret_cast<JBLOCKROW>(window + rowBytes * row);
+    void* window = zeroedBlock(info, rowBytes * maxAccess, array.windowPages, array.windowBytes);
+    array.window = blockRows(info, window, rowBytes, maxAccess);
     return reinterpret_cast<jvirt_barray_ptr>(&array);
 }
 
@@ -261,7 +267,7 @@ JBLOCKARRAY accessArray(j_common_ptr info, jvirt_barray_ptr handle, JDIMENSION s
         return arrays.access(info, handle, startRow, rowCount, writable);
     if (rowCount > array->maxAccess || startRow > array->rows || rowCount > array->rows - startRow)
         ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
-    if (array->whole)
+    if (array->whole())
         return array->window + startRow;
     keepWindow(*array);
     // Arrays are lent for writing only as a scan is read, which changes the coefficients of its

@@ -28,7 +28,7 @@ constexpr long long KeptTwoPointFromBytes = 32LL << 20;
 // coefficient, in whole arrays of full blocks lent in place.
 //
 // Plain data that lives beside the decode: libjpeg jumps out of it on errors. The coefficients
-// kept of a large picture, and whole arrays of a megabyte or more, are pages mapped from the
+// kept and the rows lent, from 128 KB, and whole arrays of 4 MB or more are pages mapped from the
 // system (RecycledPages), which the next decode of the same size takes again instead of
 // faulting in fresh pages from the C library's heap, and given back by giveBackDcCoefficients;
 // the rest comes from libjpeg's image pool.
@@ -44,17 +44,19 @@ struct DcCoefficientArrays {
         const std::uint8_t* slot = nullptr; // by position in the block: its index among those kept, or NotKept
         JCOEF* values = nullptr;         // rows x blocksPerRow x kept
         std::uint64_t* nonZero = nullptr; // rows x blocksPerRow: which are not zero; null for DC alone
-        void* pages = nullptr;           // where both live when mapped (RecycledPages)
+        void* pages = nullptr;           // where the values and bits live when recycled (RecycledPages)
         size_t bytes = 0;
         JBLOCKARRAY window = nullptr;    // maxAccess rows of full blocks lent out; every row when whole
         void* windowPages = nullptr;     // where the rows lent live when recycled (RecycledPages)
         size_t windowBytes = 0;
-        bool whole = false;              // every coefficient kept, in full blocks lent in place
         std::uint64_t* windowBits = nullptr; // which of each block lent are not zero (with nonZero)
         JDIMENSION windowStart = 0;
         JDIMENSION windowRows = 0;
         bool written = false;            // lent for writing: what it holds is kept on the next access
         std::uint64_t band = 0;          // the positions the scan it was lent for writing may change
+
+        // Every coefficient kept, in full blocks lent in place.
+        bool whole() const { return kept == DCTSIZE2; }
     };
     jvirt_barray_ptr (*request)(j_common_ptr, int, boolean, JDIMENSION, JDIMENSION, JDIMENSION) = nullptr;
     JBLOCKARRAY (*access)(j_common_ptr, jvirt_barray_ptr, JDIMENSION, JDIMENSION, boolean) = nullptr;

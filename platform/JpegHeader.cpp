@@ -142,7 +142,7 @@ PictureHeader readJpegHeader(ContentBytes& bytes, qint64* dcScanCoefficientBytes
                 const int kept = keptCoefficients(eighthScaledDctSize(comp.h, comp.v, hMax, vMax), twoPointBytes);
                 const qint64 keptBytes = kept == 1 ? 2 : kept * 2 + 8;
                 dcScanCoefficients += kept == 0
-                    ? blocksPerRow * mcuRows * comp.v * 64 * 2
+                    ? wholeBytes(comp)
                     : blocksPerRow * (mcuRows * comp.v * keptBytes + 5 * qint64(comp.v) * 64 * 2);
             }
             for (int s = 0; s < scanComponents; ++s) {

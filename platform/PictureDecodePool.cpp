@@ -154,12 +154,7 @@ PictureDecodePool::Batch PictureDecodePool::start(const QList<Request>& requests
 QFuture<QImage> PictureDecodePool::run(QThreadPool& threads, const Request& request, Priority priority,
                                        std::shared_ptr<Batch::Pending> pending, std::optional<QFuture<QImage>> joined)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        ++m_running;
-        if (m_trimWaiting)
-            m_budgetChanged.notify_all();
-    }
+    began();
     return QtConcurrent::run(&threads, handedOver([this, request, priority, pending = std::move(pending),
                                                        joined = std::move(joined)] {
         // What the background made of it, unless it gave up (a picture too large to make ahead).
@@ -182,6 +177,15 @@ void PictureDecodePool::forgetInFlight(const std::shared_ptr<Batch::Pending>& pe
     const auto found = m_inFlight.constFind(pending->key);
     if (found != m_inFlight.cend() && found.value() == pending)
         m_inFlight.erase(found);
+}
+
+void PictureDecodePool::began()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_running;
+    // A trim waiting for the pool to stay idle gives up.
+    if (m_trimWaiting)
+        m_budgetChanged.notify_all();
 }
 
 void PictureDecodePool::finished()
@@ -275,12 +279,7 @@ QImage PictureDecodePool::make(const Request& asked, Priority priority, const Ba
         if (decoded.isNull())
             return {};
         if (sizeClass > 0) {
-            {
-                QMutexLocker lock(&m_mutex);
-                ++m_running;
-                if (m_trimWaiting)
-                    m_budgetChanged.notify_all();
-            }
+            began();
             m_background.start(handedOver([this, original, sizeClass, decoded] {
                 m_store->write(original, sizeClass, decoded);
                 finished();

@@ -125,6 +125,8 @@ private:
     QImage decode(const Picture& picture, QSize target, Priority priority, const Batch::Pending* pending);
     void reserve(qint64 bytes, Priority priority);
     void release(qint64 bytes);
+    // A decode or store write begins, and one ends.
+    void began();
     void finished();
     // Waits for the pool to stay idle a moment, then gives back what its decodes freed.
     void trimWhenIdle();
